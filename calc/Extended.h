@@ -1,0 +1,76 @@
+#pragma once
+// The 80-bit extended floating-point format (1 sign bit, 15-bit biased exponent, 64-bit significand
+// with an explicit integer bit), computed in portable integer code so that every result is the same
+// bits on every compiler and processor. The arithmetic is that of an x87 unit with control word
+// 0x1332: 64-bit precision, round to nearest with ties to even; invalid operation, division by zero
+// and overflow raise calc::MathError, while underflow and inexact results pass silently (gradual
+// underflow to subnormals or zero).
+
+#include <compare>
+#include <cstdint>
+
+namespace calc {
+
+class Extended {
+public:
+    // Positive zero.
+    constexpr Extended() = default;
+
+    // The x87 memory image: sign in bit 15 of the first word, biased exponent in bits 0..14
+    // (bias 16383), then the significand with its explicit integer bit 63. Any image is accepted.
+    static constexpr Extended FromImage(std::uint16_t signAndExponent, std::uint64_t significand)
+    {
+        return Extended(signAndExponent, significand);
+    }
+    constexpr std::uint16_t SignAndExponent() const { return signAndExponent_; }
+    constexpr std::uint64_t Significand() const { return significand_; }
+
+    // Exact widenings: every int32, uint64 and double (NaN and infinities included) is representable.
+    static Extended FromInt32(std::int32_t value);
+    static Extended FromUInt64(std::uint64_t value);
+    static Extended FromDouble(double value);
+
+    bool IsZero() const;
+    bool IsNegative() const;  // the sign bit, so true for negative zero
+    bool IsFinite() const;
+    bool IsInfinite() const;
+    bool IsNaN() const;
+
+    // For a finite nonzero value: e with 2^e <= |v| < 2^(e+1).
+    int BinaryExponent() const;
+
+    Extended Abs() const;
+    Extended operator-() const;
+
+    // Each rounded once to 64 significant bits, to nearest with ties to even.
+    friend Extended operator+(const Extended& a, const Extended& b);
+    friend Extended operator-(const Extended& a, const Extended& b);
+    friend Extended operator*(const Extended& a, const Extended& b);
+    friend Extended operator/(const Extended& a, const Extended& b);
+
+    // The nearest integer, ties to even (x87 FRNDINT under round-to-nearest).
+    Extended RoundToInteger() const;
+
+    // Precondition: a non-negative integral value below 2^64.
+    std::uint64_t ToUInt64() const;
+
+    // IEEE comparisons: NaN is unordered, -0 == +0.
+    friend bool operator==(const Extended& a, const Extended& b);
+    friend std::partial_ordering operator<=>(const Extended& a, const Extended& b);
+
+private:
+    constexpr Extended(std::uint16_t signAndExponent, std::uint64_t significand)
+        : signAndExponent_(signAndExponent), significand_(significand) {}
+
+    std::uint16_t signAndExponent_ = 0;
+    std::uint64_t significand_ = 0;
+};
+
+// Rounds to the nearest double, ties to even. Raises MathError("Floating point overflow") when the
+// rounded magnitude is beyond the double range; tiny values become subnormals or zero.
+double ToDouble(const Extended& value);
+
+// 10^n for 0 <= n <= 27, exact (each fits the 64-bit significand). Precondition: 0 <= n <= 27.
+Extended PowerOfTen(int n);
+
+} // namespace calc

@@ -1,0 +1,34 @@
+# One place that gives every target of the project the same warnings and sanitizer flags.
+
+if(KUBATURNIK_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+endif()
+
+function(kubaturnik_warnings target)
+  if(MSVC)
+    target_compile_options(${target} PRIVATE /W4 $<$<BOOL:${KUBATURNIK_WERROR}>:/WX>)
+  else()
+    target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${KUBATURNIK_WERROR}>:-Werror>)
+  endif()
+endfunction()
+
+# kubaturnik_add_test(NAME <name> SOURCES <files...> LIBRARIES <libs...> [ENVIRONMENT <k=v...>])
+# One test executable and one CTest entry per test file group; GoogleTest's main unless LIBRARIES
+# brings its own.
+function(kubaturnik_add_test)
+  cmake_parse_arguments(ARG "" "NAME" "SOURCES;LIBRARIES;ENVIRONMENT;LABELS" ${ARGN})
+  add_executable(${ARG_NAME} ${ARG_SOURCES})
+  kubaturnik_warnings(${ARG_NAME})
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBRARIES})
+  if(KUBATURNIK_LONG_TESTS)
+    target_compile_definitions(${ARG_NAME} PRIVATE KUBATURNIK_LONG_TESTS=1)
+  endif()
+  add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
+  if(ARG_ENVIRONMENT)
+    set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+  endif()
+  if(ARG_LABELS)
+    set_tests_properties(${ARG_NAME} PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
+endfunction()
