@@ -80,6 +80,7 @@ protected:
     void ChangeBounds(const TRect& bounds);
 
 private:
+    friend class TWinControl; // creates its children's native widgets
     TWinControl* parent_ = nullptr;
     TRect bounds_;
     std::string text_;
