@@ -1,40 +1,25 @@
 #pragma once
-// Test helpers: Extended values compared and printed by their bits, and the hardware extended type
-// as an independent oracle where it is the same 80-bit format.
+// Test helpers of the conversions: Extended values compared by their bits, and the hardware
+// extended type as an independent oracle where it is the same 80-bit format.
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstdint>
 #include <cstring>
-#include <iomanip>
-#include <ostream>
 
+#include "ExtendedBuilders.h"
 #include "calc/Extended.h"
 
 #if defined(__x86_64__) && LDBL_MANT_DIG == 64
 #define KUBATURNIK_HARDWARE_EXTENDED 1
 #endif
 
-namespace calc {
-
-inline void PrintTo(const Extended& value, std::ostream* out)
-{
-    *out << "Extended{0x" << std::hex << std::setfill('0') << std::setw(4) << value.SignAndExponent()
-         << ", 0x" << std::setw(16) << value.Significand() << std::dec << std::setfill(' ') << "}";
-}
-
-} // namespace calc
-
 namespace kubaturnik_test {
-
-inline bool SameBits(const calc::Extended& a, const calc::Extended& b)
-{
-    return a.SignAndExponent() == b.SignAndExponent() && a.Significand() == b.Significand();
-}
 
 inline testing::AssertionResult HaveSameBits(const calc::Extended& actual, const calc::Extended& expected)
 {
-    if (SameBits(actual, expected))
+    if (calc::SameImage(actual, expected))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << testing::PrintToString(actual) << " is not "
                                        << testing::PrintToString(expected);
