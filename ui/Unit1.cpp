@@ -54,9 +54,9 @@ constexpr char LogLengthMark = ',';
 
 } // namespace
 
-void LoadFormLayout(TForm1& form)
+TForm1::TForm1(toolkit::TComponent* AOwner) : toolkit::TForm(AOwner)
 {
-    ui::BuildForm(form, ui::ScaledForScreen(ui::Form1Layout()), ui::Bindings(form, Form1Published));
+    ui::BuildForm(*this, ui::ScaledForScreen(ui::Form1Layout()), ui::Bindings(*this, Form1Published));
 }
 
 // Each read is converted at once, so a failing text ends the handler before the next is read.

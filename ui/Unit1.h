@@ -7,7 +7,8 @@
 
 class TForm1 : public toolkit::TForm {
 public:
-    using toolkit::TForm::TForm;
+    // Builds the controls from the window's layout and binds their handlers.
+    explicit TForm1(toolkit::TComponent* AOwner);
 
     toolkit::TGroupBox* GroupBox1 = nullptr;
     toolkit::TGroupBox* GroupBox2 = nullptr;
@@ -49,8 +50,5 @@ public:
     void Button3Click(toolkit::TObject* Sender);
     void Edit1KeyPress(toolkit::TObject* Sender, char& Key);
 };
-
-// Builds the window's controls from its layout; the layer calls it when the form is created.
-void LoadFormLayout(TForm1& form);
 
 extern TForm1* Form1;
