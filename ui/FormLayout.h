@@ -50,9 +50,4 @@ const TControlLayout* FindControl(const TFormLayout& form, std::string_view name
 // Whether a control of the class can hold the keyboard focus (frames and labels cannot).
 bool TakesFocus(TControlClass controlClass);
 
-// The names of the focusable controls in the order the Tab key walks them: the form's children by
-// their tab order, descending into a frame before going on to the next sibling. Controls without
-// tab order are left out. Shift+Tab walks the same sequence backwards.
-std::vector<std::string> TabSequence(const TFormLayout& form);
-
 } // namespace ui

@@ -1,4 +1,4 @@
-// The layout of the main window as data: structure, geometry, entries and the tab sequence, checked
+// The layout of the main window as data: structure, geometry, entries and bindings, checked
 // without any window.
 
 #include "ui/Form1Layout.h"
@@ -23,14 +23,6 @@ const TControlLayout& Control(const std::string& name)
         throw std::runtime_error("no control " + name);
     }
     return *control;
-}
-
-TEST(Form1Layout, TabSequenceWalksFramesInTabOrderAndClimbsEachFrame)
-{
-    const std::vector<std::string> expected = {"ComboBox1", "ComboBox2", "ComboBox3", "Button1",   "Edit1",
-                                               "ComboBox4", "ComboBox5", "Button2",   "Edit3",     "ComboBox6",
-                                               "ComboBox7", "ComboBox8", "Button3",   "Edit2"};
-    EXPECT_EQ(ui::TabSequence(Layout()), expected);
 }
 
 TEST(Form1Layout, EveryControlHasAUniqueNameAndAFrameCreatedBeforeIt)
