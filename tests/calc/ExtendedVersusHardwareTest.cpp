@@ -1,0 +1,343 @@
+// The software extended arithmetic against the processor's own x87 unit, bit for bit, on random
+// and boundary operands. Where the hardware flags overflow, division by zero or an invalid
+// operation (masked there), the software must raise the matching MathError instead.
+
+#include "calc/Extended.h"
+
+#include "ExtendedBuilders.h"
+#include "calc/Failures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cfloat>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <utility>
+
+// 32-bit x86 is left out although its long double is the same format: doubles travel there
+// through x87 registers, which quiets signaling NaNs on the way.
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && LDBL_MANT_DIG == 64
+#define KUBATURNIK_HAVE_X87 1
+#include <cfenv>
+#endif
+
+namespace calc {
+namespace {
+
+using namespace calc::testing;
+
+#if defined(KUBATURNIK_LONG_TESTS)
+constexpr int kCasesPerOperation = 4'000'000;
+#else
+constexpr int kCasesPerOperation = 100'000;
+#endif
+constexpr std::uint64_t kSeed = 0x6B75626174757266;
+
+// What an operation gave: a value, or the message of the fault it raised.
+struct Outcome {
+    Extended value;
+    std::optional<std::string> fault;
+};
+
+bool operator==(const Outcome& a, const Outcome& b)
+{
+    return a.fault == b.fault && (a.fault || SameImage(a.value, b.value));
+}
+
+std::ostream& operator<<(std::ostream& out, const Outcome& outcome)
+{
+    if (outcome.fault) return out << '"' << *outcome.fault << '"';
+    PrintTo(outcome.value, &out);
+    return out;
+}
+
+Outcome Software(const std::function<Extended()>& operation)
+{
+    try {
+        return {operation(), std::nullopt};
+    } catch (const MathError& error) {
+        return {Extended(), error.what()};
+    }
+}
+
+// Random operands that reach the corners of the format: short significands (exact products and
+// halfway cases), runs of ones (carries), exponents near the subnormal range and near overflow,
+// and now and then a special image.
+class OperandSource {
+public:
+    explicit OperandSource(std::uint64_t seed) : random_(seed) {}
+
+    std::uint64_t Bits() { return random_(); }
+    int Below(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
+
+    std::uint64_t Significand()
+    {
+        switch (Below(5)) {
+        case 0: return kTop | (Bits() >> Below(64));                  // ones and zeros at random
+        case 1: return (Bits() | kTop) & (kAllOnes << Below(64));    // short: trailing zeros
+        case 2: return kAllOnes << Below(64);                        // a run of ones
+        case 3: return (kAllOnes >> Below(64)) | kTop;               // one, zeros, then ones
+        default: return Bits() | kTop;
+        }
+    }
+
+    int Exponent()
+    {
+        switch (Below(6)) {
+        case 0: return 1 + Below(0x7FFE);
+        case 1: return Below(140);                      // subnormal inputs and their neighbours
+        case 2: return 0x7FFE - Below(140);             // near overflow
+        default: return 0x3FFF - 80 + Below(160);       // ordinary magnitudes
+        }
+    }
+
+    Extended Special()
+    {
+        switch (Below(8)) {
+        case 0: return Image(0, 0);
+        case 1: return kInfinity;
+        case 2: return Image(0x7FFF, 0xC000000000000000 | (Bits() >> 2));  // quiet NaN
+        case 3: return Image(0x7FFF, kTop | 1 | (Bits() >> 3));            // signaling NaN
+        case 4: return Image(0, Bits() >> Below(64));                      // subnormal
+        case 5: return Image(0, kTop | Bits());                            // pseudo-subnormal
+        case 6: return Image(static_cast<std::uint16_t>(1 + Below(0x7FFE)), Bits() >> 1);  // unnormal
+        default: return Image(0x7FFF, Bits() >> 1);                        // pseudo-NaN
+        }
+    }
+
+    Extended Signed(int exponent, std::uint64_t significand)
+    {
+        const int sign = Below(2) != 0 ? 0x8000 : 0;
+        return Image(static_cast<std::uint16_t>(sign | exponent), significand);
+    }
+
+    Extended Any() { return Below(50) == 0 ? Special() : Signed(Exponent(), Significand()); }
+
+    // A second operand whose exponent is tied to the first: near it (additions), or such that a
+    // product or a quotient lands near the subnormal range or near overflow.
+    Extended Partner(const Extended& first, int direction)
+    {
+        const int choice = Below(4);
+        if (choice == 0) return Any();
+        const int exponent = first.SignAndExponent() & 0x7FFF;
+        int partner = exponent + Below(141) - 70;
+        if (direction != 0 && choice != 1) {
+            // The result's exponent is about e1 + e2 - bias for products, e1 - e2 + bias for
+            // quotients.
+            const int target = choice == 2 ? Below(140) - 70 : 0x7FFE - 30 + Below(60);
+            partner = direction * (target - exponent) + 0x3FFF;
+        }
+        partner = std::clamp(partner, 0, 0x7FFE);
+        return Signed(partner, partner == 0 ? Significand() >> (1 + Below(63)) : Significand());
+    }
+
+private:
+    std::mt19937_64 random_;
+};
+
+#if defined(KUBATURNIK_HAVE_X87)
+
+Extended FromHardware(long double x)
+{
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &x, 8);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + 8, 2);
+    return Extended::FromImage(signAndExponent, significand);
+}
+
+long double ToHardware(const Extended& x)
+{
+    long double result = 0;
+    const std::uint64_t significand = x.Significand();
+    const std::uint16_t signAndExponent = x.SignAndExponent();
+    std::memcpy(&result, &significand, 8);
+    std::memcpy(reinterpret_cast<char*>(&result) + 8, &signAndExponent, 2);
+    return result;
+}
+
+// Runs a hardware operation with cleared flags and reads the flags the control word would have
+// turned into faults.
+template <typename Result>
+std::optional<std::string> HardwareFault(Result& result, const std::function<Result()>& operation)
+{
+    std::feclearexcept(FE_ALL_EXCEPT);
+    volatile Result kept = operation();
+    result = kept;
+    const int flags = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
+    if (flags & FE_INVALID) return "Invalid floating point operation";
+    if (flags & FE_DIVBYZERO) return "Floating point division by zero";
+    if (flags & FE_OVERFLOW) return "Floating point overflow";
+    return std::nullopt;
+}
+
+Outcome Hardware(const std::function<long double()>& operation)
+{
+    long double result = 0;
+    std::optional<std::string> fault = HardwareFault(result, operation);
+    return {fault ? Extended() : FromHardware(result), fault};
+}
+
+std::uint16_t ControlWord()
+{
+    std::uint16_t word = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(word));
+    return word;
+}
+
+void SetControlWord(std::uint16_t word) { __asm__ volatile("fldcw %0" : : "m"(word)); }
+
+class ExtendedVersusHardware : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        saved_ = ControlWord();
+        // 64-bit precision (bits 8-9 set), round to nearest (bits 10-11 clear), all faults masked
+        // so that the hardware reports them as flags.
+        SetControlWord(static_cast<std::uint16_t>((saved_ & ~0x0F00) | 0x0300 | 0x003F));
+        ASSERT_EQ(ControlWord() & 0x0F00, 0x0300);
+    }
+    void TearDown() override { SetControlWord(saved_); }
+
+    // Compares the operation on many operand pairs and stops after a few mismatches.
+    void Compare(const char* name, const std::function<std::pair<Extended, Extended>(OperandSource&)>& operands,
+                 const std::function<Extended(const Extended&, const Extended&)>& software,
+                 const std::function<long double(long double, long double)>& hardware)
+    {
+        OperandSource source(kSeed);
+        int mismatches = 0;
+        for (int i = 0; i < kCasesPerOperation && mismatches < 10; ++i) {
+            const auto [a, b] = operands(source);
+            const Outcome ours = Software([&] { return software(a, b); });
+            const volatile long double x = ToHardware(a), y = ToHardware(b);
+            const Outcome theirs = Hardware([&] { return hardware(x, y); });
+            if (!(ours == theirs)) {
+                ++mismatches;
+                std::ostringstream operandText;
+                PrintTo(a, &operandText);
+                operandText << ", ";
+                PrintTo(b, &operandText);
+                ADD_FAILURE() << name << " case " << i << " (seed 0x" << std::hex << kSeed << std::dec
+                              << ") of " << operandText.str() << ": ours " << ours << ", hardware " << theirs;
+            }
+        }
+    }
+
+private:
+    std::uint16_t saved_ = 0;
+};
+
+TEST_F(ExtendedVersusHardware, Addition)
+{
+    Compare("addition",
+            [](OperandSource& s) { const Extended a = s.Any(); return std::pair{a, s.Partner(a, 0)}; },
+            [](const Extended& a, const Extended& b) { return a + b; },
+            [](long double a, long double b) { return a + b; });
+}
+
+TEST_F(ExtendedVersusHardware, Subtraction)
+{
+    Compare("subtraction",
+            [](OperandSource& s) { const Extended a = s.Any(); return std::pair{a, s.Partner(a, 0)}; },
+            [](const Extended& a, const Extended& b) { return a - b; },
+            [](long double a, long double b) { return a - b; });
+}
+
+TEST_F(ExtendedVersusHardware, Multiplication)
+{
+    Compare("multiplication",
+            [](OperandSource& s) { const Extended a = s.Any(); return std::pair{a, s.Partner(a, 1)}; },
+            [](const Extended& a, const Extended& b) { return a * b; },
+            [](long double a, long double b) { return a * b; });
+}
+
+TEST_F(ExtendedVersusHardware, Division)
+{
+    Compare("division",
+            [](OperandSource& s) { const Extended a = s.Any(); return std::pair{a, s.Partner(a, -1)}; },
+            [](const Extended& a, const Extended& b) { return a / b; },
+            [](long double a, long double b) { return a / b; });
+}
+
+TEST_F(ExtendedVersusHardware, RoundToInteger)
+{
+    Compare("RoundToInteger",
+            [](OperandSource& s) {
+                const int exponent = s.Below(4) == 0 ? s.Exponent() : 0x3FFF - 3 + s.Below(70);
+                return std::pair{s.Below(50) == 0 ? s.Special() : s.Signed(exponent, s.Significand()), Extended()};
+            },
+            [](const Extended& a, const Extended&) { return a.RoundToInteger(); },
+            [](long double a, long double) {
+                __asm__("frndint" : "+t"(a));
+                return a;
+            });
+}
+
+// ToDouble and FromDouble pass through doubles: the double travels in the significand of an
+// Extended "outcome" so that one comparison serves all operations.
+Extended DoubleAsExtended(double value) { return Extended::FromImage(0, std::bit_cast<std::uint64_t>(value)); }
+
+TEST_F(ExtendedVersusHardware, ToDouble)
+{
+    Compare("ToDouble",
+            [](OperandSource& s) {
+                // Exponents around the double's range and its subnormal tail; low bits near half.
+                const int exponent = s.Below(4) == 0 ? s.Exponent()
+                                     : s.Below(2) == 0 ? 0x3FFF + 1023 - s.Below(8) + 4
+                                                       : 0x3FFF - 1022 - s.Below(70) + 4;
+                const std::uint64_t lows[] = {0x400, 0x3FF, 0x401, 0, s.Bits() & 0x7FF};
+                const std::uint64_t significand = (s.Significand() & ~std::uint64_t{0x7FF}) | lows[s.Below(5)];
+                return std::pair{s.Below(50) == 0 ? s.Special() : s.Signed(exponent, significand), Extended()};
+            },
+            [](const Extended& a, const Extended&) { return DoubleAsExtended(ToDouble(a)); },
+            [](long double a, long double) {
+                const volatile double narrowed = static_cast<double>(a);
+                return ToHardware(DoubleAsExtended(narrowed));
+            });
+}
+
+TEST_F(ExtendedVersusHardware, FromDouble)
+{
+    Compare("FromDouble",
+            [](OperandSource& s) {
+                std::uint64_t bits = s.Bits();
+                if (s.Below(4) == 0) bits &= 0x800FFFFFFFFFFFFF >> s.Below(52);  // subnormal
+                if (s.Below(20) == 0) bits |= 0x7FF0000000000000;                 // NaN or infinity
+                if (s.Below(20) == 0) bits &= 0xFFF0000000000000;                 // zero or infinity
+                return std::pair{DoubleAsExtended(std::bit_cast<double>(bits)), Extended()};
+            },
+            [](const Extended& a, const Extended&) {
+                return Extended::FromDouble(std::bit_cast<double>(a.Significand()));
+            },
+            [](long double a, long double) {
+                const volatile double value = std::bit_cast<double>(FromHardware(a).Significand());
+                return static_cast<long double>(value);
+            });
+}
+
+TEST_F(ExtendedVersusHardware, ControlWordIsExtendedPrecisionToNearest)
+{
+    EXPECT_EQ(ControlWord() & 0x0F00, 0x0300);
+    // The classic double-rounding witness: 1 + 2^-53 + 2^-64 is representable here.
+    const volatile long double one = 1, tiny = 0x1p-53L, tinier = 0x1p-64L;
+    EXPECT_NE(one + tiny + tinier, one);
+}
+
+#else
+
+TEST(ExtendedVersusHardware, NeedsAnX87Unit)
+{
+    GTEST_SKIP() << "long double is not the x87 extended format on this target";
+}
+
+#endif
+
+} // namespace
+} // namespace calc

@@ -1,0 +1,189 @@
+// VolumeToText: the layouts and the two-step rounding on chosen values, then two properties on
+// random doubles: agreement with the correctly rounded 15 digits wherever the two-step rounding
+// cannot differ from it, and that TextToDecimal reads every result back within that rounding.
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "calc/Failures.h"
+#include "calc/NumericText.h"
+
+namespace {
+
+// Sets the process's decimal mark for one test and restores it afterwards.
+class WithMark {
+public:
+    explicit WithMark(char mark) : saved_(calc::DecimalMark()) { calc::SetDecimalMark(mark); }
+    ~WithMark() { calc::SetDecimalMark(saved_); }
+    WithMark(const WithMark&) = delete;
+    WithMark& operator=(const WithMark&) = delete;
+
+private:
+    char saved_;
+};
+
+double Sum(double a, double b)
+{
+    volatile double sum = a + b;  // computed in doubles, whatever the compiler keeps in registers
+    return sum;
+}
+
+struct Row {
+    const char* name;
+    double value;
+    const char* text;
+};
+
+class VolumeToTextWrites : public testing::TestWithParam<Row> {};
+
+TEST_P(VolumeToTextWrites, WithCommaMark)
+{
+    WithMark comma(',');
+    EXPECT_EQ(calc::VolumeToText(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, VolumeToTextWrites,
+    testing::Values(
+        Row{"Zero", 0.0, "0"}, Row{"NegativeZero", -0.0, "0"},
+        Row{"Hundredths", 0.06, "0,06"}, Row{"BoardDefault", 0.0132, "0,0132"},
+        Row{"Sixteenths", 0.3125, "0,3125"}, Row{"Quarter", 2.25, "2,25"},
+        Row{"WholeWithZeros", 1200, "1200"}, Row{"Millions", 1234567.891, "1234567,891"},
+        Row{"DoubleSumOfTenths", Sum(0.1, 0.2), "0,3"},
+        Row{"TwoThirds", 2.0 / 3.0, "0,666666666666667"},
+        Row{"HundredThirds", 100.0 / 3.0, "33,3333333333333"},
+        Row{"TenThousandth", 0.0001, "0,0001"}, Row{"SmallestPlainExponent", 0.000123, "0,000123"},
+        Row{"FirstExponentForm", 0.00009999, "9,999E-5"}, Row{"SmallExponent", 0.000012, "1,2E-5"},
+        Row{"Millionth", 0.000001, "1E-6"},
+        Row{"FifteenNines", 999999999999999.0, "999999999999999"},
+        Row{"CarryOutOfFirstDigit", 999999999999999.9, "1E15"}, Row{"TenToThe15", 1e15, "1E15"},
+        Row{"SixteenthDigitFiveRoundsUp", 100000000000000.5, "100000000000001"},
+        Row{"FifteenDigitsOfEighteen", 123456789012345678.0, "1,23456789012346E17"},
+        Row{"LargeExponent", 1.5e20, "1,5E20"}, Row{"Negative", -0.225, "-0,225"},
+        Row{"TwoStepRounding", 13.89760242542995, "13,89760242543"},
+        Row{"FifteenWholeDigits", 123456789012345.0, "123456789012345"},
+        Row{"SixteenWholeDigits", 1234567890123456.0, "1,23456789012346E15"},
+        Row{"NegativeExponentForm", -0.0000123, "-1,23E-5"},
+        Row{"LargestBatch", 16288663462.495, "16288663462,495"},
+        Row{"OneBillionth", 1e-9, "1E-9"}, Row{"JustBelow1E45", 9.99999999999999e44, "9,99999999999999E44"},
+        // Outside 1E-9 .. 1E45 no volume ever lies; the digits there still hold.
+        Row{"TenToTheMinus10", 1e-10, "1E-10"}, Row{"TenTo300", 1e300, "1E300"},
+        Row{"LargestDouble", DBL_MAX, "1,79769313486232E308"},
+        Row{"SmallestNormal", DBL_MIN, "2,2250738585072E-308"},
+        Row{"SmallestSubnormal", std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
+        // Never a volume: kept total with texts that are no number.
+        Row{"NotANumber", std::numeric_limits<double>::quiet_NaN(), "NAN"},
+        Row{"Infinity", std::numeric_limits<double>::infinity(), "INF"},
+        Row{"NegativeInfinity", -std::numeric_limits<double>::infinity(), "-INF"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VolumeToText, WritesTheCurrentMark)
+{
+    WithMark point('.');
+    EXPECT_EQ(calc::VolumeToText(0.06), "0.06");
+    EXPECT_EQ(calc::VolumeToText(1.5e20), "1.5E20");
+    EXPECT_EQ(calc::VolumeToText(1200), "1200");
+}
+
+#ifdef KUBATURNIK_LONG_TESTS
+constexpr int RandomCases = 5'000'000;
+#else
+constexpr int RandomCases = 200'000;
+#endif
+
+// A double with uniformly random bits in the binades from 2^lowest to 2^highest.
+double RandomDouble(std::mt19937_64& random, int lowest, int highest)
+{
+    const int exponent = std::uniform_int_distribution<int>(lowest, highest)(random);
+    const double significand = 1.0 + static_cast<double>(random() >> 12) * 0x1p-52;
+    const double value = std::ldexp(significand, exponent);
+    return random() % 2 ? -value : value;
+}
+
+std::string WithPoint(std::string text)
+{
+    for (char& c : text)
+        if (c == ',')
+            c = '.';
+    return text;
+}
+
+// The decimal expansion of |v| to 25 significant digits (exact for these: printf rounds the true
+// binary value), as digits 16 to 25 below the 15th: 0 .. 9999999999.
+std::uint64_t TailBelowFifteenDigits(double v)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.24e", std::fabs(v));
+    std::uint64_t tail = 0;
+    for (int k = 16; k < 26; ++k)  // "d.ddd...": digit n (1-based) sits at index n, after the point
+        tail = tail * 10 + static_cast<std::uint64_t>(buffer[k] - '0');
+    return tail;
+}
+
+// Within 1E-9 .. 1E45 the two-step rounding of 18 digits from a 64-bit product differs from the
+// correct rounding to 15 digits only when the digits below the 15th lie within about one unit of
+// the 18th digit from the half. Everywhere else the text must be the correctly rounded value.
+TEST(VolumeToText, MatchesTheCorrectlyRoundedFifteenDigitsAwayFromTheHalf)
+{
+    WithMark comma(',');
+    std::mt19937_64 random(7);
+    constexpr std::uint64_t Half = 5'000'000'000;
+    constexpr std::uint64_t Window = 30'000'000;  // three units of the 18th digit
+    int compared = 0;
+    for (int n = 0; n < RandomCases; ++n) {
+        const double v = RandomDouble(random, -30, 149);
+        if (std::fabs(v) < 1e-9 || std::fabs(v) >= 1e45)
+            continue;
+        const std::uint64_t tail = TailBelowFifteenDigits(v);
+        if (tail > Half - Window && tail < Half + Window)
+            continue;
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%.14e", v);
+        const std::string text = calc::VolumeToText(v);
+        ASSERT_EQ(std::strtod(WithPoint(text).c_str(), nullptr), std::strtod(expected, nullptr))
+            << std::hexfloat << v << " gave " << text << ", correctly rounded " << expected;
+        ++compared;
+    }
+    EXPECT_GT(compared, RandomCases * 9 / 10);
+}
+
+// At most 15 significant digits, no trailing zero after the mark, and the value read back is
+// within half a unit of the 15th digit, everywhere in the double range.
+TEST(VolumeToText, ReadsBackWithinTheFifteenDigitRounding)
+{
+    WithMark comma(',');
+    std::mt19937_64 random(11);
+    for (int n = 0; n < RandomCases; ++n) {
+        const double v = RandomDouble(random, -1074, 1023);
+        const std::string text = calc::VolumeToText(v);
+        const calc::Extended read = calc::TextToDecimal(text, ',');
+        const calc::Extended exact = calc::Extended::FromDouble(v);
+        const calc::Extended error = (read - exact).Abs();
+        const calc::Extended bound = exact.Abs() * calc::Extended::FromDouble(5.01e-15);
+        ASSERT_TRUE(error <= bound) << std::hexfloat << v << " gave " << text;
+        const std::string digits = text.substr(0, text.find('E'));
+        int significant = 0;
+        bool leading = true;
+        for (char c : digits) {
+            if (c >= '1' && c <= '9')
+                leading = false;
+            if (c >= '0' && c <= '9' && !leading)
+                ++significant;
+        }
+        ASSERT_LE(significant, 15) << text;
+        if (digits.find(',') != std::string::npos) {
+            ASSERT_NE(digits.back(), '0') << text;
+        }
+        ASSERT_NE(digits.back(), ',') << text;
+    }
+}
+
+} // namespace

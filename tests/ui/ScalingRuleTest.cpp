@@ -1,0 +1,64 @@
+// The scaling rule: font by screen density, then everything by text height / 13.
+
+#include "ui/Form1Layout.h"
+#include "ui/ScalingRule.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TEST(MulDiv, RoundsToNearestWithHalvesAwayFromZero)
+{
+    struct Case { int value, numerator, denominator, expected; };
+    const std::vector<Case> cases = {
+        {738, 13, 13, 738}, {738, 12, 13, 681}, {13, 1, 2, 7}, {-13, 1, 2, -7},
+        {-11, 120, 96, -14}, {-11, 12, 13, -10}, {2147483647, 2, 2, 2147483647},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ui::MulDiv(c.value, c.numerator, c.denominator), c.expected)
+            << c.value << " * " << c.numerator << " / " << c.denominator;
+    }
+}
+
+TEST(ScaledLayout, DesignScreenAndDesignFontChangeNothing)
+{
+    const ui::TFormLayout& design = ui::Form1Layout();
+    int askedFor = 0;
+    const ui::TFormLayout scaled = ui::ScaledLayout(design, 96, [&](int height) { askedFor = height; return 13; });
+    EXPECT_EQ(askedFor, -11);
+    EXPECT_EQ(scaled.ClientWidth, 738);
+    EXPECT_EQ(scaled.ClientHeight, 178);
+    EXPECT_EQ(scaled.FontHeight, -11);
+    ASSERT_EQ(scaled.Controls.size(), design.Controls.size());
+    for (std::size_t i = 0; i < design.Controls.size(); ++i) {
+        EXPECT_EQ(scaled.Controls[i].Left, design.Controls[i].Left);
+        EXPECT_EQ(scaled.Controls[i].Width, design.Controls[i].Width);
+    }
+}
+
+TEST(ScaledLayout, FontFollowsDensityThenEverythingFollowsTextHeight)
+{
+    const ui::TFormLayout& design = ui::Form1Layout();
+    struct Case { int ppi, textHeight, expectedAskedFor, clientWidth, clientHeight, fontHeight, logsLeft; };
+    const std::vector<Case> cases = {
+        {96, 12, -11, 681, 164, -10, 450},    // a fallback font one pixel lower
+        {120, 16, -14, 908, 219, -14, 601},   // 125 %
+        {192, 26, -22, 1476, 356, -22, 976},  // 200 %
+    };
+    for (const Case& c : cases) {
+        int askedFor = 0;
+        const ui::TFormLayout scaled =
+            ui::ScaledLayout(design, c.ppi, [&](int height) { askedFor = height; return c.textHeight; });
+        EXPECT_EQ(askedFor, c.expectedAskedFor) << c.ppi;
+        EXPECT_EQ(scaled.ClientWidth, c.clientWidth) << c.ppi;
+        EXPECT_EQ(scaled.ClientHeight, c.clientHeight) << c.ppi;
+        EXPECT_EQ(scaled.FontHeight, c.fontHeight) << c.ppi;
+        EXPECT_EQ(ui::FindControl(scaled, "GroupBox2")->Left, c.logsLeft) << c.ppi;
+        EXPECT_EQ(scaled.Left, 358) << c.ppi;
+        EXPECT_EQ(scaled.Top, 158) << c.ppi;
+    }
+}
+
+} // namespace

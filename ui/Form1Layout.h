@@ -1,0 +1,10 @@
+#pragma once
+// The layout of the main window Form1: three calculators side by side, each in a captioned frame.
+
+#include "ui/FormLayout.h"
+
+namespace ui {
+
+const TFormLayout& Form1Layout();
+
+} // namespace ui

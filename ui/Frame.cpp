@@ -1,0 +1,93 @@
+#include "ui/Frame.h"
+
+#include <iterator>
+#include <memory>
+
+#include "calc/NumericText.h"
+#include "ui/FrameRules.h"
+#include "ui/toolkit/Dispatch.h"
+#include "ui/toolkit/InformationBoxLayout.h"
+#include "ui/toolkit/XpmImage.h"
+
+namespace ui {
+
+namespace {
+
+#include "ui/resources/MAINICON.xpm"
+
+std::unique_ptr<toolkit::TApplication> TheApplication;
+
+toolkit::backend::Backend& Platform()
+{
+    return Application->Backend();
+}
+
+} // namespace
+
+TFrame::TFrame()
+{
+    // Step 1, runtime start: the arithmetic of the core needs no processor setting here, and the
+    // application object records the start-up show request when it is created (step 3).
+    // Step 2, platform libraries: the decimal mark from the user's regional settings.
+    calc::RefreshDecimalMark();
+    // Step 3, the application object: title, icon, the hidden application window.
+    TheApplication = std::make_unique<toolkit::TApplication>(toolkit::backend::CreateBackend());
+    toolkit::backend::Backend& platform = Platform();
+    Application->SetTitle(TitleFromExecutablePath(platform.ExecutablePath(), platform.PathSeparator(),
+                                                  [&](std::string_view text) { return platform.LowerCase(text); }));
+    Application->SetIcon(MAINICON().Pixels.empty() ? nullptr : &MAINICON());
+    Application->OnException = [](const std::string& message) { ReportFailure(message); };
+    Application->OnSettingsChange = [] { calc::RefreshDecimalMark(); };
+    Application->CreateApplicationWindow();
+}
+
+TFrame::~TFrame()
+{
+    // Shutdown: every form goes, then the application window and the backend with the object.
+    TheApplication.reset();
+}
+
+const std::string& ApplicationTitle()
+{
+    return Application->Title();
+}
+
+const toolkit::TApplicationWindow& ApplicationWindow()
+{
+    return Application->Window();
+}
+
+const toolkit::TIconImage& MAINICON()
+{
+    // A picture that does not decode leaves the system's default icon (an empty image).
+    static const toolkit::TIconImage icon =
+        toolkit::DecodeXpm(MAINICON_xpm, static_cast<int>(std::size(MAINICON_xpm))).value_or(toolkit::TIconImage{});
+    return icon;
+}
+
+void ShowErrorBox(std::string_view message)
+{
+    Platform().ShowErrorBox(ApplicationTitle(), ErrorBoxText(message));
+}
+
+void ReportFailure(std::string_view message)
+{
+    ShowErrorBox(message);
+}
+
+void ShowInformationBox(std::string_view text)
+{
+    toolkit::backend::InformationBoxRequest request;
+    request.Caption = ApplicationTitle();
+    request.Text = text;
+    request.CopyRequested = [caption = request.Caption, shown = request.Text] {
+        toolkit::Guarded(nullptr, [&] {
+            Platform().Beep();
+            std::string button(toolkit::InformationBoxButtonCaption);
+            Platform().SetClipboardText(MessageBoxClipboardText(caption, shown, {button}));
+        });
+    };
+    Platform().ShowInformationBox(request);
+}
+
+} // namespace ui

@@ -1,0 +1,57 @@
+#include "ui/FrameRules.h"
+
+#include "ui/toolkit/Utf8.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int LongestPath = 255;
+constexpr std::string_view Divider = "---------------------------"; // 27 "-"
+constexpr std::string_view LineEnd = "\r\n";
+
+} // namespace
+
+std::string TitleFromExecutablePath(std::string_view path, char separator,
+                                    const std::function<std::string(std::string_view)>& lowerCase)
+{
+    // Step 1: the path as the system reports it, at most 255 characters.
+    std::string_view name = path.substr(0, toolkit::Utf8Offset(path, LongestPath));
+    // Step 3 (step 2, the OEM conversion, is the backend's): what follows the last separator.
+    if (std::size_t last = name.rfind(separator); last != std::string_view::npos)
+        name.remove_prefix(last + 1);
+    // Step 4: cut at the first dot.
+    name = name.substr(0, name.find('.'));
+    // Step 5: the first character as it is, the rest lower-cased.
+    std::size_t second = toolkit::Utf8Offset(name, 1);
+    return std::string(name.substr(0, second)) + lowerCase(name.substr(second));
+}
+
+std::string ErrorBoxText(std::string_view message)
+{
+    // In UTF-8 every byte of a character beyond ASCII is above 7F, as its code page byte would be.
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
+        text += '.';
+    return text;
+}
+
+std::string MessageBoxClipboardText(std::string_view caption, std::string_view text,
+                                    const std::vector<std::string>& buttonCaptions)
+{
+    std::string buttons;
+    for (const std::string& button : buttonCaptions) {
+        for (char c : button)
+            if (c != '&')
+                buttons += c;
+        buttons += "   ";
+    }
+    std::string clip;
+    for (std::string_view line : {Divider, caption, Divider, text, Divider, std::string_view(buttons), Divider}) {
+        clip += line;
+        clip += LineEnd;
+    }
+    return clip;
+}
+
+} // namespace ui

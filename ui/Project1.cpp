@@ -1,0 +1,13 @@
+// The program entry: the frame starts up, Form1 is created from its layout, the event loop runs.
+
+#include "ui/Frame.h"
+#include "ui/Unit1.h"
+
+int main()
+{
+    ui::TFrame frame;
+    ui::Application->Initialize();
+    ui::Application->CreateForm(Form1);
+    ui::Application->Run();
+    return 0;
+}

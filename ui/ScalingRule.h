@@ -1,0 +1,25 @@
+#pragma once
+// How a layout designed at 96 pixels per inch, with a font whose text height is 13 pixels there,
+// is fitted to the screen it runs on: first the window font height follows the screen's density,
+// then every position, size and font height follows the text height that this font really has.
+// So a fallback font with another text height still gives a tidy window.
+
+#include <functional>
+
+#include "ui/FormLayout.h"
+
+namespace ui {
+
+// value * numerator / denominator, rounded to the nearest integer, halves away from zero.
+// Precondition: denominator > 0.
+int MulDiv(int value, int numerator, int denominator);
+
+// The text height in pixels (ascent plus descent) of the layout's font at a given font height.
+using TTextHeightOf = std::function<int(int fontHeight)>;
+
+// The layout scaled for a screen of the given density.
+//   96 dpi, text height 13: unchanged.   96 dpi, text height 12: 738 -> 681, font -11 -> -10.
+// The form's place on the screen is kept: it is the designed place whatever the screen.
+TFormLayout ScaledLayout(const TFormLayout& design, int screenPixelsPerInch, const TTextHeightOf& textHeightOf);
+
+} // namespace ui

@@ -1,0 +1,80 @@
+#pragma once
+// The one factory of a window toolkit backend and the platform services the layer and the frame
+// need. Exactly one backend is linked into the program (CMake picks ui/toolkit/qt or
+// ui/toolkit/win32); it defines CreateBackend().
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "ui/toolkit/Peers.h"
+#include "ui/toolkit/Types.h"
+
+namespace toolkit::backend {
+
+// The information box as the frame asks for it. The backend builds a new dialog for each showing
+// (look, size, place and closing keys as in InformationBoxLayout.h (the layout)) and calls CopyRequested for
+// Ctrl+C with Ctrl alone, keeping the box open. CopyRequested never throws: the frame reports its
+// own failures (a clipboard that cannot be opened) in an error box over the information box.
+struct InformationBoxRequest {
+    std::string Caption;
+    std::string Text;
+    std::function<void()> CopyRequested;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // ---- Controls (the parent peer exists already; a form's owner is the application window)
+    virtual std::unique_ptr<FormPeer> CreateForm(FormEvents& events) = 0;
+    virtual std::unique_ptr<GroupBoxPeer> CreateGroupBox(WinControlPeer& parent) = 0;
+    virtual std::unique_ptr<LabelPeer> CreateLabel(WinControlPeer& parent) = 0;
+    virtual std::unique_ptr<ButtonPeer> CreateButton(WinControlPeer& parent, ButtonEvents& events) = 0;
+    virtual std::unique_ptr<EditPeer> CreateEdit(WinControlPeer& parent, EditEvents& events) = 0;
+    virtual std::unique_ptr<ComboBoxPeer> CreateComboBox(WinControlPeer& parent, ComboBoxEvents& events) = 0;
+
+    // ---- The application window: the program's single taskbar entry, owner of every window.
+    // Created hidden (zero size, at the centre of the primary screen) before any form.
+    virtual void CreateApplicationWindow(const std::string& title, const TIconImage* icon) = 0;
+
+    // ---- Event loop
+    // Runs until QuitEventLoop; idle costs no processor time.
+    virtual void RunEventLoop() = 0;
+    // Ends the event loop and every box open in a nested loop (the end-of-run flag is set).
+    virtual void QuitEventLoop() = 0;
+    // Handles whatever is waiting and returns (tests, and handlers that must repaint).
+    virtual void ProcessMessages() = 0;
+    // Called for the end of the user's session (signal, session manager) and for a settings change;
+    // the backend calls them on the GUI thread, never from a signal handler.
+    virtual void SetEndOfSessionHandler(std::function<void()> handler) = 0;
+    virtual void SetSettingsChangeHandler(std::function<void()> handler) = 0;
+
+    // ---- Boxes (both modal to the whole program; focus returns where it was)
+    virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
+    virtual void ShowInformationBox(const InformationBoxRequest& request) = 0;
+
+    // ---- Services
+    // Throws std::runtime_error("Cannot open clipboard") when the clipboard cannot be opened.
+    virtual void SetClipboardText(const std::string& text) = 0;
+    virtual void Beep() = 0;
+    // The full path of the running executable, passed through the OEM-to-ANSI conversion where
+    // the platform has one; and the separator of its folders.
+    virtual std::string ExecutablePath() = 0;
+    virtual char PathSeparator() const = 0;
+    // Lower-case by the rules of the user's locale (Cyrillic capitals too).
+    virtual std::string LowerCase(std::string_view text) = 0;
+    virtual TScreenMetrics ScreenMetrics() = 0;
+    virtual TFont MessageBoxFont() = 0;
+    // The size that the text takes in that font on one line; the height is the font's text height
+    // also for an empty text.
+    virtual TSize MeasureText(const TFont& font, std::string_view text) = 0;
+    virtual TShowRequest StartupShowRequest() = 0;
+};
+
+// Starts the toolkit (the Qt backend gives Qt only the program's name as its arguments).
+std::unique_ptr<Backend> CreateBackend();
+
+} // namespace toolkit::backend

@@ -1,0 +1,35 @@
+#pragma once
+// TEdit: a single-line edit field. Every typed character goes to OnKeyPress first (as one byte of
+// the ANSI code page, by reference); Key == 0 discards it.
+
+#include "ui/toolkit/Control.h"
+#include "ui/toolkit/Events.h"
+
+namespace toolkit {
+
+class TEdit : public TWinControl, private backend::EditEvents {
+public:
+    explicit TEdit(TComponent* AOwner);
+
+    TKeyPressEvent OnKeyPress;
+
+    // The text the field holds now (what the user typed or pasted included).
+    std::string Text() const override;
+    void SetText(std::string_view text) override;
+
+    int SelStart() const;
+    int SelLength() const;
+    void SetSelection(int start, int length);
+
+protected:
+    std::unique_ptr<backend::ControlPeer> CreatePeer(backend::WinControlPeer& parent) override;
+    void InitializePeer() override;
+    // Runs OnKeyPress (failures escape to the caller).
+    virtual void KeyPress(char& key);
+
+private:
+    char KeyPressed(char key) noexcept override;
+    TEditState state_;
+};
+
+} // namespace toolkit

@@ -1,0 +1,137 @@
+#include "ui/toolkit/Form.h"
+
+#include <stdexcept>
+
+#include "ui/toolkit/Application.h"
+#include "ui/toolkit/Dispatch.h"
+#include "ui/toolkit/Label.h"
+
+namespace toolkit {
+
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner)
+{
+    TControl::SetVisible(false);
+}
+
+TForm::~TForm() = default;
+
+void TForm::SetClientWidth(int width)
+{
+    clientSize_.Width = width;
+    if (FormPeer() != nullptr)
+        FormPeer()->SetClientSize(clientSize_);
+}
+
+void TForm::SetClientHeight(int height)
+{
+    clientSize_.Height = height;
+    if (FormPeer() != nullptr)
+        FormPeer()->SetClientSize(clientSize_);
+}
+
+void TForm::SetPosition(int left, int top)
+{
+    ChangeBounds({left, top, Width(), Height()});
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style)
+{
+    borderStyle_ = style;
+    if (FormPeer() != nullptr)
+        FormPeer()->SetBorderStyle(style);
+}
+
+std::unique_ptr<backend::ControlPeer> TForm::CreatePeer(backend::WinControlPeer&)
+{
+    throw std::logic_error("a form has no parent window");
+}
+
+void TForm::CreateHandle()
+{
+    if (HandleAllocated())
+        return;
+    AdoptPeer(CurrentBackend()->CreateForm(*this));
+    InitializePeer();
+    TWinControl::CreateHandle(); // the controls, now that the window exists
+    // Labels may name controls created after them: tie them now that all exist.
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* label = dynamic_cast<TLabel*>(Components(i)); label && label->FocusControl())
+            label->SetFocusControl(label->FocusControl());
+    UpdateTabSequence();
+}
+
+void TForm::InitializePeer()
+{
+    backend::FormPeer* peer = FormPeer();
+    peer->SetBorderStyle(borderStyle_);
+    peer->SetFont(Font());
+    peer->SetText(StoredText());
+    peer->SetClientSize(clientSize_);
+    peer->SetPosition({Left(), Top()});
+    peer->SetEnabled(Enabled());
+    peer->SetAccessibleName(AccessibleName());
+    peer->SetAccessibleDescription(AccessibleDescription());
+    peer->SetTabStop(TabStop());
+    // Stays hidden until shown.
+}
+
+void TForm::UpdateTabSequence()
+{
+    if (FormPeer() == nullptr)
+        return;
+    std::vector<backend::WinControlPeer*> peers;
+    for (TWinControl* control : TabSequence(*this))
+        if (control->WinPeer() != nullptr)
+            peers.push_back(control->WinPeer());
+    FormPeer()->SetTabSequence(peers);
+}
+
+void TForm::HandleNeeded()
+{
+    CreateHandle();
+}
+
+void TForm::ShowAs(TShowRequest request)
+{
+    HandleNeeded();
+    TControl::SetVisible(true);
+    FormPeer()->Show(request);
+    TWinControl* first = activeControl_;
+    if (first == nullptr) {
+        std::vector<TWinControl*> sequence = TabSequence(*this);
+        if (!sequence.empty())
+            first = sequence.front();
+    }
+    if (first != nullptr && first->CanFocus() && request != TShowRequest::MinimizedNoActivate)
+        first->SetFocus();
+}
+
+void TForm::Hide()
+{
+    TControl::SetVisible(false);
+    if (FormPeer() != nullptr)
+        FormPeer()->Hide();
+}
+
+void TForm::SetVisible(bool visible)
+{
+    if (visible)
+        Show();
+    else
+        Hide();
+}
+
+void TForm::Close()
+{
+    if (Application != nullptr && Application->MainForm() == this)
+        Application->Terminate();
+    else
+        Hide();
+}
+
+void TForm::CloseRequested() noexcept
+{
+    Guarded(this, [this] { Close(); });
+}
+
+} // namespace toolkit

@@ -1,0 +1,56 @@
+#pragma once
+// TForm: a top-level window. Its position is that of its outer frame, its size that of its client
+// area; by default it has the dialog border (fixed size, no minimise or maximise button). Closing
+// the main form ends the program.
+
+#include "ui/toolkit/Control.h"
+
+namespace toolkit {
+
+class TForm : public TWinControl, private backend::FormEvents {
+public:
+    explicit TForm(TComponent* AOwner);
+    ~TForm() override;
+
+    int ClientWidth() const { return clientSize_.Width; }
+    int ClientHeight() const { return clientSize_.Height; }
+    void SetClientWidth(int width);
+    void SetClientHeight(int height);
+    // The top-left corner of the outer frame on the screen.
+    void SetPosition(int left, int top);
+
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle style);
+
+    // The control that gets the focus when the form is shown; by default the first of the tab
+    // sequence.
+    TWinControl* ActiveControl() const { return activeControl_; }
+    void SetActiveControl(TWinControl* control) { activeControl_ = control; }
+
+    // Creates the native window and every control's, hidden, if not done yet.
+    void HandleNeeded();
+    void Show() { ShowAs(TShowRequest::Normal); }
+    void ShowAs(TShowRequest request);
+    void Hide();
+    void SetVisible(bool visible) override;
+    // The main form's close ends the program (the end-of-run flag is set); any other form hides.
+    void Close();
+
+    // Tells the native window the tab sequence again (after tab orders or tab stops changed).
+    void UpdateTabSequence();
+
+protected:
+    std::unique_ptr<backend::ControlPeer> CreatePeer(backend::WinControlPeer& parent) override;
+    void InitializePeer() override;
+    void CreateHandle() override;
+    backend::FormPeer* FormPeer() const { return static_cast<backend::FormPeer*>(Peer()); }
+
+private:
+    void CloseRequested() noexcept override;
+
+    TSize clientSize_;
+    TFormBorderStyle borderStyle_ = TFormBorderStyle::Dialog;
+    TWinControl* activeControl_ = nullptr;
+};
+
+} // namespace toolkit

@@ -1,0 +1,46 @@
+#include "ui/toolkit/InformationBoxLayout.h"
+
+#include <algorithm>
+
+namespace toolkit {
+
+namespace {
+
+int Horizontal(int units, const TDialogUnits& du) { return units * du.CharWidth / 4; }
+int Vertical(int units, const TDialogUnits& du) { return units * du.CharHeight / 8; }
+
+// In dialog units, as a system message box measures itself.
+constexpr int Margin = 8;
+constexpr int TextToButton = 8;
+constexpr int ButtonWidth = 50;
+constexpr int ButtonHeight = 14;
+
+} // namespace
+
+int InformationBoxWrapWidth(const TRect& primaryMonitor)
+{
+    return primaryMonitor.Width / 2;
+}
+
+TInformationBoxLayout LayOutInformationBox(TSize text, TDialogUnits units)
+{
+    int marginX = Horizontal(Margin, units);
+    int marginY = Vertical(Margin, units);
+    TSize button{Horizontal(ButtonWidth, units), Vertical(ButtonHeight, units)};
+    int contentWidth = std::max(text.Width, button.Width);
+
+    TInformationBoxLayout layout;
+    layout.Client = {contentWidth + 2 * marginX,
+                     marginY + text.Height + Vertical(TextToButton, units) + button.Height + marginY};
+    layout.Text = {marginX, marginY, text.Width, text.Height};
+    layout.Button = {(layout.Client.Width - button.Width) / 2, layout.Client.Height - marginY - button.Height,
+                     button.Width, button.Height};
+    return layout;
+}
+
+TPoint CentreOnMonitor(TSize outer, const TRect& monitor)
+{
+    return {monitor.Left + (monitor.Width - outer.Width) / 2, monitor.Top + (monitor.Height - outer.Height) / 2};
+}
+
+} // namespace toolkit

@@ -1,0 +1,51 @@
+#include "ui/toolkit/Label.h"
+
+#include "ui/toolkit/Application.h"
+
+namespace toolkit {
+
+TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {}
+
+void TLabel::SetText(std::string_view text)
+{
+    TControl::SetText(text);
+    AdjustBounds();
+}
+
+void TLabel::SetAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    AdjustBounds();
+}
+
+void TLabel::SetFocusControl(TWinControl* control)
+{
+    focusControl_ = control;
+    if (auto* peer = static_cast<backend::LabelPeer*>(Peer()))
+        peer->SetFocusControl(control != nullptr ? control->WinPeer() : nullptr);
+}
+
+void TLabel::AdjustBounds()
+{
+    backend::Backend* backend = CurrentBackend();
+    if (!autoSize_ || backend == nullptr)
+        return;
+    TSize size = backend->MeasureText(Font(), StoredText());
+    ChangeBounds({Left(), Top(), size.Width, size.Height});
+}
+
+std::unique_ptr<backend::ControlPeer> TLabel::CreatePeer(backend::WinControlPeer& parent)
+{
+    return CurrentBackend()->CreateLabel(parent);
+}
+
+void TLabel::InitializePeer()
+{
+    AdjustBounds(); // the font may have changed since the caption was set
+    TControl::InitializePeer();
+    // The buddy may be created after the label; the form ties them once all exist.
+    if (focusControl_ != nullptr && focusControl_->HandleAllocated())
+        static_cast<backend::LabelPeer*>(Peer())->SetFocusControl(focusControl_->WinPeer());
+}
+
+} // namespace toolkit
