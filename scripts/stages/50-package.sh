@@ -21,7 +21,7 @@ printf 'installed: %s\n' "${files[@]}"
 
 desktop-file-validate /usr/share/applications/kubaturnik.desktop
 appstreamcli validate --no-net /usr/share/metainfo/org.example.Kubaturnik.metainfo.xml
-for size in 32 64 128; do
+for size in 32 64 128 256; do
   [[ -s /usr/share/icons/hicolor/${size}x${size}/apps/kubaturnik.png ]] || { echo "no ${size}px icon" >&2; exit 1; }
 done
 
