@@ -15,7 +15,7 @@ constexpr std::uint64_t TenToThe17 = 100'000'000'000'000'000;
 constexpr std::uint64_t TenToThe18 = 1'000'000'000'000'000'000;
 
 // Step 2: eighteen significant digits as an integer S with 10^17 <= S < 10^18, and the decimal
-// exponent E with |v| about 0.S x 10^(E - 18).
+// exponent E, so that |v| is about S x 10^(E - 18).
 struct EighteenDigits {
     std::uint64_t digits;
     int exponent;
