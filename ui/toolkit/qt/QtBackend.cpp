@@ -1,5 +1,6 @@
 #include "ui/toolkit/qt/QtBackend.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QDialog>
 #include <QFileInfo>
@@ -181,6 +182,8 @@ void QtBackend::ShowErrorBox(const std::string& caption, const std::string& text
 {
     QMessageBox box(QMessageBox::Critical, ToQt(caption), ToQt(text), QMessageBox::Ok, BoxOwner());
     box.setTextFormat(Qt::PlainText);
+    for (QAbstractButton* button : box.buttons())
+        button->setIcon(QIcon()); // a system message box's button shows its caption only
     RunModal(box);
 }
 
