@@ -243,6 +243,7 @@ private slots:
         QCOMPARE(list->ItemIndex(), 41);
         QCOMPARE(list->Text(), std::string("51"));
         QCOMPARE(combo->maxVisibleItems(), 8);
+        QCOMPARE(combo->view()->sizeHintForRow(0), 13);
     }
 
     void programSelectionShowsTheEntry()
@@ -301,6 +302,10 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QVERIFY(edit->Focused());
         QCOMPARE(Native<QLineEdit>(*edit)->selectedText(), QStringLiteral("1")); // entered by the keyboard
+        combo->lineEdit()->deselect();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(list->Focused());
+        QCOMPARE(combo->lineEdit()->selectedText(), QStringLiteral("10"));
     }
 };
 

@@ -193,6 +193,34 @@ private slots:
         QVERIFY(!outcome.closedByAction);
     }
 
+    void focusReturnsWhereItWasAfterEitherBox()
+    {
+        toolkit::TForm form(toolkit::Application);
+        form.SetClientWidth(200);
+        form.SetClientHeight(100);
+        auto* first = new toolkit::TEdit(&form);
+        first->SetBounds(10, 10, 100, 21);
+        first->SetParent(&form);
+        auto* second = new toolkit::TEdit(&form);
+        second->SetBounds(10, 40, 100, 21);
+        second->SetParent(&form);
+        form.Show();
+        auto* window = static_cast<QWidget*>(form.Peer()->NativeHandle());
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        second->SetFocus();
+        QTRY_VERIFY(second->Focused());
+
+        bool modalToTheProgram = false;
+        ActOnBox([] { ui::ReportFailure("x"); }, [&](QDialog& box) {
+            modalToTheProgram = box.windowModality() == Qt::ApplicationModal && box.parentWidget() == window;
+            box.accept();
+        });
+        QVERIFY(modalToTheProgram);
+        QTRY_VERIFY(second->Focused());
+        ActOnInformationBox([](QDialog& box) { box.accept(); });
+        QTRY_VERIFY(second->Focused());
+    }
+
     void settingsChangeReadsTheDecimalMarkAgain()
     {
         calc::SetDecimalMark('#');

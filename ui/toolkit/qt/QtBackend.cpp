@@ -1,6 +1,5 @@
 #include "ui/toolkit/qt/QtBackend.h"
 
-#include <QAbstractButton>
 #include <QClipboard>
 #include <QDialog>
 #include <QFileInfo>
@@ -17,6 +16,7 @@
 #include "ui/toolkit/qt/QtControls.h"
 #include "ui/toolkit/qt/QtConvert.h"
 #include "ui/toolkit/qt/QtEndOfSession.h"
+#include "ui/toolkit/qt/QtStyle.h"
 
 namespace toolkit::backend {
 
@@ -50,6 +50,7 @@ QtBackend::QtBackend()
         programName_ = "kubaturnik";
     argv_[0] = programName_.data();
     application_ = std::make_unique<QApplication>(argc_, argv_);
+    QApplication::setStyle(new BackendStyle); // the application takes it
     // The frame ends the program when the main window closes, not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
     application_->installEventFilter(this);
@@ -182,8 +183,6 @@ void QtBackend::ShowErrorBox(const std::string& caption, const std::string& text
 {
     QMessageBox box(QMessageBox::Critical, ToQt(caption), ToQt(text), QMessageBox::Ok, BoxOwner());
     box.setTextFormat(Qt::PlainText);
-    for (QAbstractButton* button : box.buttons())
-        button->setIcon(QIcon()); // a system message box's button shows its caption only
     RunModal(box);
 }
 
