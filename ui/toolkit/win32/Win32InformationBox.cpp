@@ -1,7 +1,10 @@
 // The information box: our own dialog, laid out by InformationBoxLayout.h in the system's
 // message-box font. Its nested loop closes it on OK, Enter, Space, Esc, Alt+F4 and the close
 // button, and at once when the end of the run comes; Ctrl+C asks the frame to copy it.
+// Everything is done by the system's controls and the dialog manager (IsDialogMessage), apart from
+// the three keys that the OK button takes over.
 
+#include <memory>
 #include <optional>
 
 #include "ui/toolkit/InformationBoxLayout.h"
@@ -73,10 +76,64 @@ Measured Measure(HFONT font, const std::wstring& text, int wrapWidth)
             {static_cast<int>((letters.cx / 26 + 1) / 2), static_cast<int>(metrics.tmHeight)}};
 }
 
+// The box's one button, which has the focus for as long as the box is open: it takes Enter, Esc and
+// Ctrl+C itself, so that they work in whatever loop dispatches them.
+class BoxButton final : public NativeWindow {
+public:
+    BoxButton(HWND button, std::function<void()> close, std::function<void()> copy)
+        : close_(std::move(close)), copy_(std::move(copy))
+    {
+        Attach(button, false);
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        switch (message) {
+        case WM_GETDLGCODE:
+            if (auto* key = reinterpret_cast<const MSG*>(lParam);
+                key != nullptr && key->message == WM_KEYDOWN && (key->wParam == VK_RETURN || key->wParam == VK_ESCAPE))
+                return Default(message, wParam, lParam) | DLGC_WANTMESSAGE;
+            break;
+        case WM_KEYDOWN:
+            if (HandleKey(wParam))
+                return 0;
+            break;
+        default:
+            break;
+        }
+        return Default(message, wParam, lParam);
+    }
+
+private:
+    // Enter and Esc close the box only with Shift, Ctrl and Alt up; Ctrl+C with Ctrl alone copies.
+    bool HandleKey(WPARAM key)
+    {
+        switch (key) {
+        case VK_RETURN:
+        case VK_ESCAPE:
+            if (OnlyModifiers(false, false, false))
+                close_();
+            return true;
+        case 'C':
+            if (!OnlyModifiers(false, true, false))
+                return false;
+            if (copy_)
+                copy_();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    std::function<void()> close_;
+    std::function<void()> copy_;
+};
+
 class InformationBox final : public NativeWindow {
 public:
     InformationBox(Win32Backend& backend, const backend::InformationBoxRequest& request, HWND active)
-        : backend_(backend), copyRequested_(request.CopyRequested)
+        : backend_(backend)
     {
         const std::wstring text = ToWide(request.Text);
         const RECT primary = MonitorAreaOf(nullptr);
@@ -108,6 +165,7 @@ public:
                                   reinterpret_cast<HMENU>(static_cast<UINT_PTR>(IDOK)), instance, nullptr);
         for (HWND child : {label_, button_})
             SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
+        buttonKeys_ = std::make_unique<BoxButton>(button_, [this] { closed_ = true; }, request.CopyRequested);
     }
 
     void Run()
@@ -116,10 +174,8 @@ public:
         SetForegroundWindow(Handle());
         SetFocus(button_);
         MSG message;
-        while (!closed_ && backend_.NextMessage(message)) {
-            if (!HandleKey(message))
-                backend_.Dispatch(message);
-        }
+        while (!closed_ && backend_.NextMessage(message))
+            backend_.Dispatch(message);
     }
 
 protected:
@@ -140,33 +196,11 @@ protected:
     }
 
 private:
-    // Enter and Esc close the box only with Shift, Ctrl and Alt up; Ctrl+C with Ctrl alone copies.
-    bool HandleKey(const MSG& message)
-    {
-        if (message.message != WM_KEYDOWN || (message.hwnd != Handle() && !IsChild(Handle(), message.hwnd)))
-            return false;
-        switch (message.wParam) {
-        case VK_RETURN:
-        case VK_ESCAPE:
-            if (OnlyModifiers(false, false, false))
-                closed_ = true;
-            return true;
-        case 'C':
-            if (!OnlyModifiers(false, true, false))
-                return false;
-            if (copyRequested_)
-                copyRequested_();
-            return true;
-        default:
-            return false;
-        }
-    }
-
     Win32Backend& backend_;
-    std::function<void()> copyRequested_;
     MessageFont font_;
     HWND label_ = nullptr;
     HWND button_ = nullptr;
+    std::unique_ptr<BoxButton> buttonKeys_;
     bool closed_ = false;
 };
 

@@ -118,15 +118,17 @@ private:
         return answer.Consumed;
     }
 
-    // The closed list is as high as the layout says (the height of its selection field follows
-    // from that); the window's own height also holds the opened list of DropDownCount entries.
+    // The closed list is as high as the layout says (its font gives that height by itself, else
+    // the selection field is made to fit; twice, as some systems add a margin to the height set);
+    // the window's own height also holds the opened list of DropDownCount entries.
     void ApplyHeights()
     {
         SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, ItemHeight);
-        const int borders = ClosedHeight() - static_cast<int>(SendMessageW(Handle(), CB_GETITEMHEIGHT,
-                                                                           static_cast<WPARAM>(-1), 0));
-        if (bounds_.Height > borders)
-            SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), bounds_.Height - borders);
+        int field = static_cast<int>(SendMessageW(Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+        for (int attempt = 0; attempt < 2 && bounds_.Height > 0 && ClosedHeight() != bounds_.Height; ++attempt) {
+            field += bounds_.Height - ClosedHeight();
+            SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+        }
         const int dropped = bounds_.Height + dropDownCount_ * ItemHeight + 2;
         SetWindowPos(Handle(), nullptr, bounds_.Left, bounds_.Top, bounds_.Width, dropped, SWP_NOZORDER | SWP_NOACTIVATE);
     }
