@@ -220,32 +220,65 @@ void EmptyTheClipboard()
     }
 }
 
-Process::Process(const std::wstring& commandLine, int showWindow)
+Process::Process(const std::wstring& program, const std::wstring& arguments, int showWindow)
 {
+    wchar_t folder[MAX_PATH] = {}, file[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
+    GetTempFileNameW(folder, L"out", 0, file);
+    outputFile_ = file;
+    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+    HANDLE output = CreateFileW(file, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = output;
+    startup.hStdError = output;
     if (showWindow >= 0) {
-        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.dwFlags |= STARTF_USESHOWWINDOW;
         startup.wShowWindow = static_cast<WORD>(showWindow);
     }
     PROCESS_INFORMATION created{};
-    std::wstring line = commandLine;
-    if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &created)) {
+    std::wstring line = L"\"" + program + L"\" " + arguments;
+    if (CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &created)) {
         CloseHandle(created.hThread);
         process_ = created.hProcess;
         id_ = created.dwProcessId;
+        threadId_ = created.dwThreadId;
     }
+    if (output != INVALID_HANDLE_VALUE)
+        CloseHandle(output);
+}
+
+std::string Process::Output() const
+{
+    std::string text;
+    HANDLE file = CreateFileW(outputFile_.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return text;
+    char buffer[512];
+    DWORD read = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
+        text.append(buffer, read);
+    CloseHandle(file);
+    return text;
 }
 
 Process::~Process()
 {
-    if (process_ == nullptr)
+    if (process_ == nullptr) {
+        DeleteFileW(outputFile_.c_str());
         return;
+    }
     if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) {
         TerminateProcess(process_, 99);
         WaitForSingleObject(process_, 5000);
     }
     CloseHandle(process_);
+    DeleteFileW(outputFile_.c_str());
 }
 
 long Process::WaitForExit(DWORD milliseconds)

@@ -61,19 +61,25 @@ void EmptyTheClipboard();
 // Another process, ended and waited for when the object goes.
 class Process {
 public:
-    // `commandLine` starts with the quoted program path; `showWindow` < 0 gives no show request.
-    explicit Process(const std::wstring& commandLine, int showWindow = -1);
+    // The program by its full path (any name, also one without ".exe"), with its arguments; a
+    // `showWindow` below 0 gives no start-up show request.
+    explicit Process(const std::wstring& program, const std::wstring& arguments = L"", int showWindow = -1);
     Process(const Process&) = delete;
     Process& operator=(const Process&) = delete;
     ~Process();
     bool Started() const { return process_ != nullptr; }
     DWORD Id() const { return id_; }
+    DWORD ThreadId() const { return threadId_; }
+    // What the program wrote to its standard output (complete once it has ended).
+    std::string Output() const;
     // The exit code, or -1 when it did not end within the time.
     long WaitForExit(DWORD milliseconds = 20000);
 
 private:
     HANDLE process_ = nullptr;
     DWORD id_ = 0;
+    DWORD threadId_ = 0;
+    std::wstring outputFile_;
 };
 
 // The process's top-level window of that class, waiting up to the time for it; null for none.

@@ -203,7 +203,7 @@ TEST_F(Window, ReportsAClipboardThatAnotherProgramHoldsOverTheInformationBox)
 {
     HANDLE held = CreateEventW(nullptr, TRUE, FALSE, L"Kubaturnik.Test.ClipboardHeld");
     HANDLE release = CreateEventW(nullptr, TRUE, FALSE, L"Kubaturnik.Test.ClipboardRelease");
-    Process holder(L"\"" + ProgramFolder() + L"ui_win32_clipboard_holder.exe\"");
+    Process holder(ProgramFolder() + L"ui_win32_clipboard_holder.exe");
     ASSERT_TRUE(holder.Started());
     ASSERT_EQ(WaitForSingleObject(held, 20000), WAIT_OBJECT_0);
 
