@@ -82,6 +82,12 @@ struct Rounded {
 constexpr Rounded RoundShiftRight(UInt128 x, int count)
 {
     if (count > 128) return {0, false};  // x < 2^128 <= half a unit
+    if (count == 64) {
+        // Every normal result: the low word is the fraction, its top bit the half.
+        const bool up = x.lo > kIntegerBit || (x.lo == kIntegerBit && (x.hi & 1) != 0);
+        const std::uint64_t value = x.hi + (up ? 1u : 0u);
+        return {value, up && value == 0};
+    }
     const UInt128 kept = count == 128 ? UInt128{} : ShiftRight(x, count);
     const UInt128 rest = LowBits(x, count);
     const UInt128 half = ShiftLeft(UInt128{0, 1}, count - 1);
