@@ -163,11 +163,13 @@ std::optional<double> LookupLogVolume(double length, std::int32_t diameter)
     int column = 0;
     while (column < TLogVolumeTable::ColumnCount && LogVolumeTable.Lengths[column] != length)
         ++column;
-    // Step 2: the row by diameter - 10. Lengths and diameters outside the table have no entry.
-    const int row = diameter - TLogVolumeTable::FirstDiameter;
+    // Step 2: the row by diameter - 10. Lengths and diameters outside the table have no entry
+    // (the range is checked before subtracting, which could overflow).
+    constexpr int LastDiameter = TLogVolumeTable::FirstDiameter + TLogVolumeTable::RowCount - 1;
     if (column == TLogVolumeTable::ColumnCount || diameter < TLogVolumeTable::FirstDiameter ||
-        row >= TLogVolumeTable::RowCount)
+        diameter > LastDiameter)
         return std::nullopt;
+    const int row = diameter - TLogVolumeTable::FirstDiameter;
     // Step 3: the cell, or no entry for 8 m / 100 cm.
     return LogVolumeTable.Volumes[column][row];
 }

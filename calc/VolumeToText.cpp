@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -127,14 +128,15 @@ std::string Layout(bool negative, const SignificantDigits& value, char mark)
 
 std::string VolumeToText(double volume)
 {
-    const Extended v = Extended::FromDouble(volume);
-
     // No volume of the calculators is ever NaN or infinite; these texts only keep the function
-    // total. They are not numbers TextToDecimal would read.
-    if (v.IsNaN())
+    // total, and TextToDecimal does not read them. Told apart on the double, since widening a
+    // signaling NaN is an invalid operation.
+    if (std::isnan(volume))
         return "NAN";
-    if (v.IsInfinite())
-        return v.IsNegative() ? "-INF" : "INF";
+    if (std::isinf(volume))
+        return std::signbit(volume) ? "-INF" : "INF";
+
+    const Extended v = Extended::FromDouble(volume);
 
     // Step 1: zero of either sign.
     if (v.IsZero())

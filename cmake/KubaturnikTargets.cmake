@@ -5,6 +5,13 @@ if(KUBATURNIK_SANITIZE)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
 
+if(KUBATURNIK_FUZZ)
+  # Coverage for libFuzzer and both sanitizers in everything, the core included; the fuzz targets
+  # add libFuzzer's main when they link (fuzz/CMakeLists.txt).
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 function(kubaturnik_warnings target)
   if(MSVC)
     target_compile_options(${target} PRIVATE /W4 $<$<BOOL:${KUBATURNIK_WERROR}>:/WX>)

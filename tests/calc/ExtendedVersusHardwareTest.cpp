@@ -40,6 +40,8 @@ constexpr int kCasesPerOperation = 100'000;
 #endif
 constexpr std::uint64_t kSeed = 0x6B75626174757266;
 
+#if defined(KUBATURNIK_HAVE_X87)
+
 // What an operation gave: a value, or the message of the fault it raised.
 struct Outcome {
     Extended value;
@@ -141,8 +143,6 @@ public:
 private:
     std::mt19937_64 random_;
 };
-
-#if defined(KUBATURNIK_HAVE_X87)
 
 Extended FromHardware(long double x)
 {

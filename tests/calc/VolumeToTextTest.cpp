@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -82,7 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Never a volume: kept total with texts that are no number.
         Row{"NotANumber", std::numeric_limits<double>::quiet_NaN(), "NAN"},
         Row{"Infinity", std::numeric_limits<double>::infinity(), "INF"},
-        Row{"NegativeInfinity", -std::numeric_limits<double>::infinity(), "-INF"}),
+        Row{"NegativeInfinity", -std::numeric_limits<double>::infinity(), "-INF"},
+        // Found by fuzzing: widening a signaling NaN raised "Invalid floating point operation".
+        Row{"SignalingNaN", std::bit_cast<double>(std::uint64_t{0xFFF0000900000000}), "NAN"},
+        Row{"NegativeQuietNaN", -std::numeric_limits<double>::quiet_NaN(), "NAN"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(VolumeToText, WritesTheCurrentMark)

@@ -1,0 +1,231 @@
+#include "ui/toolkit/qt/QtBackend.h"
+
+#include <QClipboard>
+#include <QDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <unistd.h>
+
+#include <climits>
+#include <cmath>
+
+#include "ui/toolkit/qt/QtControls.h"
+#include "ui/toolkit/qt/QtConvert.h"
+#include "ui/toolkit/qt/QtEndOfSession.h"
+
+namespace toolkit::backend {
+
+std::unique_ptr<Backend> CreateBackend()
+{
+    return std::make_unique<qt::QtBackend>();
+}
+
+} // namespace toolkit::backend
+
+namespace toolkit::qt {
+
+namespace {
+
+std::string ReadExecutablePath()
+{
+    char path[PATH_MAX];
+    ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+    if (length > 0)
+        return std::string(path, static_cast<std::size_t>(length));
+    return FromQt(QCoreApplication::applicationFilePath());
+}
+
+} // namespace
+
+QtBackend::QtBackend()
+{
+    // Qt gets the program's name and nothing else, so no argument changes its behaviour.
+    programName_ = QFileInfo(ToQt(ReadExecutablePath())).fileName().toLocal8Bit();
+    if (programName_.isEmpty())
+        programName_ = "kubaturnik";
+    argv_[0] = programName_.data();
+    application_ = std::make_unique<QApplication>(argc_, argv_);
+    // The frame ends the program when the main window closes, not Qt.
+    QApplication::setQuitOnLastWindowClosed(false);
+    application_->installEventFilter(this);
+    endOfSession_ = std::make_unique<EndOfSession>();
+}
+
+QtBackend::~QtBackend()
+{
+    endOfSession_.reset();
+    if (application_)
+        application_->removeEventFilter(this);
+    application_.reset();
+}
+
+std::unique_ptr<backend::FormPeer> QtBackend::CreateForm(backend::FormEvents& events)
+{
+    return CreateFormPeer(*this, events);
+}
+
+std::unique_ptr<backend::GroupBoxPeer> QtBackend::CreateGroupBox(backend::WinControlPeer& parent)
+{
+    return CreateGroupBoxPeer(parent);
+}
+
+std::unique_ptr<backend::LabelPeer> QtBackend::CreateLabel(backend::WinControlPeer& parent)
+{
+    return CreateLabelPeer(parent);
+}
+
+std::unique_ptr<backend::ButtonPeer> QtBackend::CreateButton(backend::WinControlPeer& parent,
+                                                             backend::ButtonEvents& events)
+{
+    return CreateButtonPeer(parent, events);
+}
+
+std::unique_ptr<backend::EditPeer> QtBackend::CreateEdit(backend::WinControlPeer& parent, backend::EditEvents& events)
+{
+    return CreateEditPeer(parent, events);
+}
+
+std::unique_ptr<backend::ComboBoxPeer> QtBackend::CreateComboBox(backend::WinControlPeer& parent,
+                                                                 backend::ComboBoxEvents& events)
+{
+    return CreateComboBoxPeer(parent, events);
+}
+
+void QtBackend::CreateApplicationWindow(const std::string& title, const TIconImage* icon)
+{
+    // On X11 the main window carries the taskbar entry itself; what the application window stands
+    // for is the icon and icon name that every top-level window gets. No application display name:
+    // Qt would append it to every caption.
+    title_ = ToQt(title);
+    if (icon != nullptr && !icon->Pixels.empty())
+        QApplication::setWindowIcon(ToQt(*icon));
+}
+
+void QtBackend::RunEventLoop()
+{
+    if (!quitting_)
+        QApplication::exec();
+}
+
+void QtBackend::QuitEventLoop()
+{
+    quitting_ = true;
+    for (const QPointer<QDialog>& box : openBoxes_)
+        if (box)
+            box->reject();
+    // Ends the main loop and every nested one; a loop started later returns at once.
+    QCoreApplication::exit(0);
+}
+
+void QtBackend::ProcessMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtBackend::SetEndOfSessionHandler(std::function<void()> handler)
+{
+    endOfSession_->SetHandler(std::move(handler));
+}
+
+void QtBackend::SetSettingsChangeHandler(std::function<void()> handler)
+{
+    settingsChanged_ = std::move(handler);
+}
+
+bool QtBackend::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == application_.get() && event->type() == QEvent::LocaleChange && settingsChanged_)
+        settingsChanged_();
+    return false;
+}
+
+QWidget* BoxOwner()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->isWindow() && !window->windowFlags().testFlag(Qt::Popup))
+            return window;
+    return nullptr;
+}
+
+void QtBackend::RunModal(QDialog& box)
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    QPointer<QWidget> activeBefore = QApplication::activeWindow();
+    QPointer<QWidget> focusBefore = QApplication::focusWidget();
+
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowIconText(title_);
+    openBoxes_.append(&box);
+    if (!quitting_)
+        box.exec();
+    openBoxes_.removeAll(&box);
+    box.hide();
+
+    if (activeBefore && activeBefore->isVisible()) {
+        activeBefore->activateWindow();
+        if (focusBefore)
+            focusBefore->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+void QtBackend::ShowErrorBox(const std::string& caption, const std::string& text)
+{
+    QMessageBox box(QMessageBox::Critical, ToQt(caption), ToQt(text), QMessageBox::Ok, BoxOwner());
+    box.setTextFormat(Qt::PlainText);
+    RunModal(box);
+}
+
+void QtBackend::SetClipboardText(const std::string& text)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr)
+        throw std::runtime_error("Cannot open clipboard");
+    clipboard->setText(ToQt(text), QClipboard::Clipboard);
+}
+
+void QtBackend::Beep()
+{
+    QApplication::beep();
+}
+
+std::string QtBackend::ExecutablePath()
+{
+    return ReadExecutablePath(); // there is no OEM character set to convert from here
+}
+
+std::string QtBackend::LowerCase(std::string_view text)
+{
+    return FromQt(QLocale::system().toLower(ToQt(text)));
+}
+
+TScreenMetrics QtBackend::ScreenMetrics()
+{
+    TScreenMetrics metrics;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        metrics.PrimaryMonitor = FromQt(screen->geometry());
+        metrics.PixelsPerInch = static_cast<int>(std::lround(screen->logicalDotsPerInchY()));
+    }
+    return metrics;
+}
+
+TFont QtBackend::MessageBoxFont()
+{
+    return FromQt(QApplication::font("QMessageBoxLabel"));
+}
+
+TSize QtBackend::MeasureText(const TFont& font, std::string_view text)
+{
+    QFontMetrics metrics(ToQt(font));
+    return {metrics.horizontalAdvance(ToQt(text)), metrics.height()};
+}
+
+} // namespace toolkit::qt

@@ -1,0 +1,85 @@
+#pragma once
+// The Qt 6 Widgets backend: the QApplication, the application window's title and icon, the open
+// boxes (closed at once when the end-of-run flag is set) and the platform services.
+
+#include <QApplication>
+#include <QIcon>
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "ui/toolkit/Backend.h"
+
+class QDialog;
+
+namespace toolkit::qt {
+
+class EndOfSession;
+
+class QtBackend final : public backend::Backend, public QObject {
+public:
+    QtBackend();
+    ~QtBackend() override;
+
+    std::unique_ptr<backend::FormPeer> CreateForm(backend::FormEvents& events) override;
+    std::unique_ptr<backend::GroupBoxPeer> CreateGroupBox(backend::WinControlPeer& parent) override;
+    std::unique_ptr<backend::LabelPeer> CreateLabel(backend::WinControlPeer& parent) override;
+    std::unique_ptr<backend::ButtonPeer> CreateButton(backend::WinControlPeer& parent,
+                                                      backend::ButtonEvents& events) override;
+    std::unique_ptr<backend::EditPeer> CreateEdit(backend::WinControlPeer& parent, backend::EditEvents& events) override;
+    std::unique_ptr<backend::ComboBoxPeer> CreateComboBox(backend::WinControlPeer& parent,
+                                                          backend::ComboBoxEvents& events) override;
+
+    void CreateApplicationWindow(const std::string& title, const TIconImage* icon) override;
+
+    void RunEventLoop() override;
+    void QuitEventLoop() override;
+    void ProcessMessages() override;
+    void SetEndOfSessionHandler(std::function<void()> handler) override;
+    void SetSettingsChangeHandler(std::function<void()> handler) override;
+
+    void ShowErrorBox(const std::string& caption, const std::string& text) override;
+    void ShowInformationBox(const backend::InformationBoxRequest& request) override;
+
+    void SetClipboardText(const std::string& text) override;
+    void Beep() override;
+    std::string ExecutablePath() override;
+    char PathSeparator() const override { return '/'; }
+    std::string LowerCase(std::string_view text) override;
+    TScreenMetrics ScreenMetrics() override;
+    TFont MessageBoxFont() override;
+    TSize MeasureText(const TFont& font, std::string_view text) override;
+    TShowRequest StartupShowRequest() override { return TShowRequest::Normal; }
+
+    // The taskbar text every top-level window of the program carries (its icon name).
+    const QString& ApplicationTitle() const { return title_; }
+    bool Quitting() const { return quitting_; }
+
+    // Runs a box modally over the program: a mouse capture and an open drop-down end first, the
+    // box is transient for the active window (so it has no taskbar entry of its own), it closes at
+    // once when the end-of-run flag is set, and the focus goes back where it was.
+    void RunModal(QDialog& box);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int argc_ = 1;
+    QByteArray programName_;
+    char* argv_[2] = {nullptr, nullptr};
+    std::unique_ptr<QApplication> application_;
+    std::unique_ptr<EndOfSession> endOfSession_;
+    std::function<void()> settingsChanged_;
+    QString title_;
+    QList<QPointer<QDialog>> openBoxes_;
+    bool quitting_ = false;
+};
+
+// The parent that a new box is transient for: the active window of the program, else its first
+// visible top-level window, else none.
+QWidget* BoxOwner();
+
+} // namespace toolkit::qt

@@ -1,0 +1,103 @@
+// Top-level windows: the form peer.
+
+#include <QCloseEvent>
+#include <QWidget>
+
+#include "ui/toolkit/qt/QtBackend.h"
+#include "ui/toolkit/qt/QtControls.h"
+#include "ui/toolkit/qt/QtPeer.h"
+
+namespace toolkit::qt {
+
+namespace {
+
+class FormWidget : public QWidget {
+public:
+    explicit FormWidget(backend::FormEvents& events) : events_(events) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        // The front decides: the main form ends the program, another form hides.
+        event->ignore();
+        events_.CloseRequested();
+    }
+
+private:
+    backend::FormEvents& events_;
+};
+
+class FormPeer final : public QtWinPeer<backend::FormPeer, FormWidget> {
+public:
+    FormPeer(QtBackend& backend, backend::FormEvents& events) : QtWinPeer(new FormWidget(events))
+    {
+        widget()->setAttribute(Qt::WA_DeleteOnClose, false);
+        widget()->setWindowIconText(backend.ApplicationTitle());
+        widget()->setFocusPolicy(Qt::NoFocus);
+    }
+
+    void SetText(const std::string& text) override { widget()->setWindowTitle(ToQt(text)); }
+    void SetPosition(const TPoint& topLeft) override { widget()->move(topLeft.X, topLeft.Y); }
+    void SetClientSize(const TSize& size) override
+    {
+        clientSize_ = size;
+        ApplySize();
+    }
+    void SetBorderStyle(TFormBorderStyle style) override
+    {
+        style_ = style;
+        Qt::WindowFlags flags = Qt::Window;
+        if (style == TFormBorderStyle::Dialog)
+            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint;
+        widget()->setWindowFlags(flags);
+        ApplySize();
+    }
+    void SetTabSequence(const std::vector<backend::WinControlPeer*>& sequence) override
+    {
+        for (std::size_t i = 1; i < sequence.size(); ++i)
+            QWidget::setTabOrder(WidgetOf(*sequence[i - 1]), WidgetOf(*sequence[i]));
+    }
+    void Show(TShowRequest request) override
+    {
+        switch (request) {
+        case TShowRequest::Maximized:
+            widget()->showMaximized();
+            break;
+        case TShowRequest::MinimizedNoActivate:
+            widget()->setAttribute(Qt::WA_ShowWithoutActivating);
+            widget()->showMinimized();
+            break;
+        case TShowRequest::Normal:
+            widget()->showNormal();
+            widget()->raise();
+            widget()->activateWindow();
+            break;
+        }
+    }
+    void Hide() override { widget()->hide(); }
+
+private:
+    void ApplySize()
+    {
+        if (style_ == TFormBorderStyle::Dialog) {
+            widget()->setFixedSize(clientSize_.Width, clientSize_.Height);
+        } else {
+            widget()->setMinimumSize(0, 0);
+            widget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            widget()->resize(clientSize_.Width, clientSize_.Height);
+        }
+    }
+
+    TSize clientSize_;
+    TFormBorderStyle style_ = TFormBorderStyle::Dialog;
+};
+
+} // namespace
+
+std::unique_ptr<backend::FormPeer> CreateFormPeer(QtBackend& backend, backend::FormEvents& events)
+{
+    return std::make_unique<FormPeer>(backend, events);
+}
+
+} // namespace toolkit::qt

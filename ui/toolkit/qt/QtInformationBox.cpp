@@ -1,0 +1,152 @@
+// The information box: our own dialog, laid out by InformationBoxLayout.h.
+
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+
+#include "ui/toolkit/InformationBoxLayout.h"
+#include "ui/toolkit/qt/QtBackend.h"
+#include "ui/toolkit/qt/QtConvert.h"
+
+namespace toolkit::qt {
+
+namespace {
+
+constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs;
+
+// The message: word-wrapped at word boundaries with tabs expanded, measured and drawn alike.
+class MessageText : public QWidget {
+public:
+    MessageText(QWidget* parent, const QString& text) : QWidget(parent), text_(text)
+    {
+        setAccessibleName(text);
+    }
+
+    QSize Measure(int wrapWidth) const
+    {
+        QFontMetrics metrics(font());
+        return metrics.boundingRect(QRect(0, 0, wrapWidth, 1 << 20), TextFlags, text_).size();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect(), TextFlags, text_);
+    }
+
+private:
+    QString text_;
+};
+
+TDialogUnits DialogUnitsOf(const QFont& font)
+{
+    QFontMetrics metrics(font);
+    // The average width of the Latin letters, as a system dialog measures its font.
+    int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(letters / 26 + 1) / 2, metrics.height()};
+}
+
+bool OnlyModifier(const QKeyEvent& event, Qt::KeyboardModifiers wanted)
+{
+    const Qt::KeyboardModifiers relevant = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    return (event.modifiers() & relevant) == wanted;
+}
+
+class InformationBox : public QDialog {
+public:
+    InformationBox(QWidget* owner, const backend::InformationBoxRequest& request, const QFont& font)
+        : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+          copyRequested_(request.CopyRequested)
+    {
+        setWindowTitle(ToQt(request.Caption));
+        // No icon in the caption bar: a blank one keeps the program's icon out of it.
+        QPixmap blank(16, 16);
+        blank.fill(Qt::transparent);
+        setWindowIcon(QIcon(blank));
+        setFont(font);
+        setSizeGripEnabled(false);
+
+        text_ = new MessageText(this, ToQt(request.Text));
+        button_ = new QPushButton(ToQt(std::string(InformationBoxButtonCaption)), this);
+        button_->setDefault(true);
+        button_->setAutoDefault(true);
+        button_->installEventFilter(this);
+        connect(button_, &QPushButton::clicked, this, &QDialog::accept);
+
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        const TRect primaryArea = primary != nullptr ? FromQt(primary->geometry()) : TRect{0, 0, 1024, 768};
+        QSize wrapped = text_->Measure(InformationBoxWrapWidth(primaryArea));
+        TInformationBoxLayout layout = LayOutInformationBox({wrapped.width(), wrapped.height()}, DialogUnitsOf(font));
+        text_->setGeometry(ToQt(layout.Text));
+        button_->setGeometry(ToQt(layout.Button));
+        setFixedSize(layout.Client.Width, layout.Client.Height);
+
+        // Centred on the monitor of the program's active window, else the primary one.
+        const QScreen* screen = owner != nullptr && owner->screen() != nullptr ? owner->screen() : primary;
+        const TRect monitor = screen != nullptr ? FromQt(screen->geometry()) : primaryArea;
+        TPoint topLeft = CentreOnMonitor(layout.Client, monitor);
+        move(topLeft.X, topLeft.Y);
+        button_->setFocus(Qt::OtherFocusReason);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == button_ && event->type() == QEvent::KeyPress && HandleKey(*static_cast<QKeyEvent*>(event)))
+            return true;
+        return QDialog::eventFilter(watched, event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!HandleKey(*event))
+            QDialog::keyPressEvent(event);
+    }
+
+private:
+    // Enter and Esc close the box only with Shift, Ctrl and Alt up; Ctrl+C (Ctrl alone) copies.
+    bool HandleKey(QKeyEvent& event)
+    {
+        switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (OnlyModifier(event, Qt::NoModifier))
+                accept();
+            return true;
+        case Qt::Key_Escape:
+            if (OnlyModifier(event, Qt::NoModifier))
+                reject();
+            return true;
+        case Qt::Key_C:
+            if (OnlyModifier(event, Qt::ControlModifier)) {
+                if (copyRequested_)
+                    copyRequested_();
+                return true;
+            }
+            return false;
+        default:
+            return false;
+        }
+    }
+
+    std::function<void()> copyRequested_;
+    MessageText* text_ = nullptr;
+    QPushButton* button_ = nullptr;
+};
+
+} // namespace
+
+void QtBackend::ShowInformationBox(const backend::InformationBoxRequest& request)
+{
+    InformationBox box(BoxOwner(), request, ToQt(MessageBoxFont()));
+    RunModal(box);
+}
+
+} // namespace toolkit::qt

@@ -1,0 +1,121 @@
+// Editable drop-down lists. Qt's own completion and index tracking are off: the front decides
+// which entry is selected, and this peer keeps QComboBox's current index equal to it.
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QComboBox>
+
+#include "ui/toolkit/qt/QtControls.h"
+#include "ui/toolkit/qt/QtPeer.h"
+
+namespace toolkit::qt {
+
+namespace {
+
+class ComboBoxWidget : public QComboBox {
+public:
+    ComboBoxWidget(QWidget* parent, backend::ComboBoxEvents& events) : QComboBox(parent), events_(events)
+    {
+        setEditable(true);
+        setInsertPolicy(QComboBox::NoInsert);
+        setCompleter(nullptr);
+        setDuplicatesEnabled(true);
+        // A pick in the drop-down part, a step with the arrows or the wheel.
+        connect(this, &QComboBox::activated, this, [this](int index) {
+            if (!applying_)
+                events_.SelectedByUser(index);
+        });
+    }
+
+    // Shows the front's choice without reporting it back.
+    void Apply(int index, const TEditState& shown)
+    {
+        applying_ = true;
+        if (currentIndex() != index)
+            setCurrentIndex(index);
+        ApplyEditState(*lineEdit(), shown);
+        applying_ = false;
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        const bool plain = modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier;
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Qt would look the text up among the entries and select it: the list does not.
+            if (view()->isVisible())
+                QComboBox::keyPressEvent(event);
+            else
+                event->ignore();
+            return;
+        case Qt::Key_Backspace:
+            if (plain) {
+                ApplyAnswer(events_.BackspaceTyped(EditStateOf(*lineEdit())));
+                event->accept();
+                return;
+            }
+            break;
+        default:
+            if (std::optional<char> key = TypedAnsiKey(*event); key && IsPrintableAnsi(*key)) {
+                TComboAnswer answer = events_.CharTyped(FromQt(AnsiToQt(*key)), EditStateOf(*lineEdit()));
+                if (answer.Consumed) {
+                    ApplyAnswer(answer);
+                    event->accept();
+                    return;
+                }
+                if (*key == '?' && event->text() != QStringLiteral("?")) {
+                    lineEdit()->insert(QStringLiteral("?")); // a character the code page lacks
+                    event->accept();
+                    return;
+                }
+            }
+            break;
+        }
+        QComboBox::keyPressEvent(event);
+    }
+
+private:
+    void ApplyAnswer(const TComboAnswer& answer)
+    {
+        if (answer.Consumed)
+            Apply(answer.Index, answer.Shown);
+    }
+
+    backend::ComboBoxEvents& events_;
+    bool applying_ = false;
+};
+
+class ComboBoxPeer final : public QtWinPeer<backend::ComboBoxPeer, ComboBoxWidget> {
+public:
+    ComboBoxPeer(QWidget* parent, backend::ComboBoxEvents& events) : QtWinPeer(new ComboBoxWidget(parent, events)) {}
+
+    void SetText(const std::string& text) override { widget()->lineEdit()->setText(ToQt(text)); }
+    void SetItems(const std::vector<std::string>& items) override
+    {
+        QStringList entries;
+        for (const std::string& item : items)
+            entries.append(ToQt(item));
+        TEditState shown = EditState();
+        int index = widget()->currentIndex();
+        widget()->clear();
+        widget()->addItems(entries);
+        widget()->Apply(index < widget()->count() ? index : -1, shown);
+    }
+    void SetSelection(int index, const TEditState& shown) override { widget()->Apply(index, shown); }
+    TEditState EditState() const override { return EditStateOf(*widget()->lineEdit()); }
+    void SetDropDownCount(int count) override { widget()->setMaxVisibleItems(count); }
+};
+
+} // namespace
+
+std::unique_ptr<backend::ComboBoxPeer> CreateComboBoxPeer(backend::WinControlPeer& parent,
+                                                          backend::ComboBoxEvents& events)
+{
+    return std::make_unique<ComboBoxPeer>(WidgetOf(parent), events);
+}
+
+} // namespace toolkit::qt
