@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 
 #include "ui/toolkit/InformationBoxLayout.h"
 #include "ui/toolkit/qt/QtBackend.h"
@@ -90,13 +91,19 @@ public:
 
         // Centred on the monitor of the program's active window, else the primary one.
         const QScreen* screen = owner != nullptr && owner->screen() != nullptr ? owner->screen() : primary;
-        const TRect monitor = screen != nullptr ? FromQt(screen->geometry()) : primaryArea;
-        TPoint topLeft = CentreOnMonitor(layout.Client, monitor);
-        move(topLeft.X, topLeft.Y);
+        monitor_ = screen != nullptr ? FromQt(screen->geometry()) : primaryArea;
+        Centre(layout.Client);
         button_->setFocus(Qt::OtherFocusReason);
     }
 
 protected:
+    void showEvent(QShowEvent* event) override
+    {
+        // Now the frame round the client area is known: centre the whole window.
+        QDialog::showEvent(event);
+        Centre({frameGeometry().width(), frameGeometry().height()});
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == button_ && event->type() == QEvent::KeyPress && HandleKey(*static_cast<QKeyEvent*>(event)))
@@ -136,7 +143,14 @@ private:
         }
     }
 
+    void Centre(TSize outer)
+    {
+        TPoint topLeft = CentreOnMonitor(outer, monitor_);
+        move(topLeft.X, topLeft.Y);
+    }
+
     std::function<void()> copyRequested_;
+    TRect monitor_;
     MessageText* text_ = nullptr;
     QPushButton* button_ = nullptr;
 };

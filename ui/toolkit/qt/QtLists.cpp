@@ -21,6 +21,10 @@ public:
         setInsertPolicy(QComboBox::NoInsert);
         setCompleter(nullptr);
         setDuplicatesEnabled(true);
+        // Qt would look the edit text up among the entries when editing ends (Enter, leaving the
+        // list) and select what it finds: the list selects only by the layer's rules.
+        disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+        disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
         // A pick in the drop-down part, a step with the arrows or the wheel.
         connect(this, &QComboBox::activated, this, [this](int index) {
             if (!applying_)

@@ -15,7 +15,7 @@
 #include "calc/LogVolumeTable.h"
 #include "calc/NumericText.h"
 #include "calc/SawnTimberVolume.h"
-#include "tests/ui/Form1Driver.h"
+#include "tests/ui/qt/Form1Driver.h"
 #include "ui/Form1Layout.h"
 #include "ui/Frame.h"
 

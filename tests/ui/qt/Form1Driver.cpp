@@ -1,4 +1,4 @@
-#include "tests/ui/Form1Driver.h"
+#include "tests/ui/qt/Form1Driver.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

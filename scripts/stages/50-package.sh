@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The Debian package: built with CPack, its desktop entry and metainfo validated, installed with
+# apt-get, started headless from its installed path, stopped with SIGTERM (exit code 0), purged,
+# and checked to leave none of its files behind.
+set -euo pipefail
+scripts/install-deps core ui package
+build=build/package
+cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKUBATURNIK_TESTS=OFF -DKUBATURNIK_WERROR=ON
+cmake --build $build
+(cd $build && rm -f kubaturnik_*.deb && cpack -G DEB >/dev/null)
+deb=$(ls $build/kubaturnik_*.deb)
+echo "package: $deb"
+dpkg-deb --field "$deb" Depends
+
+as_root=()
+[[ $(id -u) -eq 0 ]] || as_root=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get install -y -q "./$deb" >/dev/null
+mapfile -t files < <(dpkg-query -L kubaturnik | while read -r f; do [[ -f $f ]] && echo "$f"; done)
+printf 'installed: %s\n' "${files[@]}"
+
+desktop-file-validate /usr/share/applications/kubaturnik.desktop
+appstreamcli validate --no-net /usr/share/metainfo/org.example.Kubaturnik.metainfo.xml
+for size in 32 64 128 256; do
+  [[ -s /usr/share/icons/hicolor/${size}x${size}/apps/kubaturnik.png ]] || { echo "no ${size}px icon" >&2; exit 1; }
+done
+
+# The installed program starts headless, keeps its window up, and ends with 0 on SIGTERM.
+log=$(mktemp)
+# A bus address that leads nowhere keeps Qt from launching a session bus that would outlive it.
+QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent /usr/bin/kubaturnik >"$log" 2>&1 &
+program=$!
+sleep 3
+kill -0 $program 2>/dev/null || { echo "the installed program did not stay up" >&2; cat "$log"; exit 1; }
+kill -TERM $program
+set +e; wait $program; rc=$?; set -e
+[[ $rc -eq 0 ]] || { echo "exit code $rc after SIGTERM" >&2; cat "$log"; exit 1; }
+
+"${as_root[@]}" apt-get purge -y -q kubaturnik >/dev/null
+for f in "${files[@]}"; do
+  [[ ! -e $f ]] || { echo "left behind after purge: $f" >&2; exit 1; }
+done
+echo "package installed, ran, and was purged cleanly"

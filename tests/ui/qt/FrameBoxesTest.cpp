@@ -1,0 +1,233 @@
+// The frame's two boxes and its failure report on the Qt backend, under the offscreen platform.
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTest>
+
+#include <stdexcept>
+#include <string>
+
+#include "calc/NumericText.h"
+#include "tests/ui/qt/BoxTesting.h"
+#include "ui/Frame.h"
+#include "ui/toolkit/Toolkit.h"
+
+using testing_boxes::ActOnBox;
+using testing_boxes::BoxOutcome;
+
+namespace {
+
+const QString Message = QStringLiteral("Брёвна с такими параметрами отсутствуют. Выберите другие параметры.");
+
+BoxOutcome ActOnInformationBox(const std::function<void(QDialog&)>& act)
+{
+    return ActOnBox([] { ui::ShowInformationBox(Message.toStdString()); }, act);
+}
+
+QPushButton* OkButton(QDialog& box)
+{
+    return box.findChild<QPushButton*>();
+}
+
+void Press(QDialog& box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(OkButton(box), key, modifiers);
+}
+
+} // namespace
+
+class FrameBoxesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void informationBoxCloses_data()
+    {
+        QTest::addColumn<std::function<void(QDialog&)>>("action");
+        QTest::addColumn<bool>("closes");
+        using Action = std::function<void(QDialog&)>;
+        QTest::newRow("click on OK") << Action([](QDialog& b) { QTest::mouseClick(OkButton(b), Qt::LeftButton); })
+                                     << true;
+        QTest::newRow("Enter") << Action([](QDialog& b) { Press(b, Qt::Key_Return); }) << true;
+        QTest::newRow("keypad Enter") << Action([](QDialog& b) { Press(b, Qt::Key_Enter, Qt::KeypadModifier); })
+                                      << true;
+        QTest::newRow("Space on the button") << Action([](QDialog& b) { Press(b, Qt::Key_Space); }) << true;
+        QTest::newRow("Esc") << Action([](QDialog& b) { Press(b, Qt::Key_Escape); }) << true;
+        QTest::newRow("close button or Alt+F4") << Action([](QDialog& b) { b.close(); }) << true;
+        QTest::newRow("Ctrl+Enter") << Action([](QDialog& b) { Press(b, Qt::Key_Return, Qt::ControlModifier); })
+                                    << false;
+        QTest::newRow("Shift+Enter") << Action([](QDialog& b) { Press(b, Qt::Key_Return, Qt::ShiftModifier); })
+                                     << false;
+        QTest::newRow("Shift+Esc") << Action([](QDialog& b) { Press(b, Qt::Key_Escape, Qt::ShiftModifier); })
+                                   << false;
+        QTest::newRow("Alt+Esc") << Action([](QDialog& b) { Press(b, Qt::Key_Escape, Qt::AltModifier); }) << false;
+        QTest::newRow("a letter") << Action([](QDialog& b) { Press(b, Qt::Key_X); }) << false;
+    }
+
+    void informationBoxCloses()
+    {
+        QFETCH(std::function<void(QDialog&)>, action);
+        QFETCH(bool, closes);
+        BoxOutcome outcome = ActOnInformationBox(action);
+        QVERIFY(outcome.appeared);
+        QCOMPARE(outcome.closedByAction, closes);
+    }
+
+    void informationBoxLooksAsAsked()
+    {
+        QString caption, text;
+        bool focusOnButton = false, fixed = false;
+        QRect geometry;
+        ActOnInformationBox([&](QDialog& box) {
+            caption = box.windowTitle();
+            auto* button = OkButton(box);
+            focusOnButton = button != nullptr && box.focusWidget() == button && button->text() == QStringLiteral("OK")
+                         && button->isDefault();
+            fixed = box.minimumSize() == box.maximumSize();
+            geometry = box.frameGeometry();
+        });
+        QCOMPARE(caption, QString::fromStdString(ui::ApplicationTitle()));
+        QVERIFY(focusOnButton);
+        QVERIFY(fixed);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY(geometry.width() <= screen.width() / 2 + 64);
+        const QString where = QStringLiteral("box %1,%2 %3x%4").arg(geometry.x()).arg(geometry.y())
+                                  .arg(geometry.width()).arg(geometry.height());
+        // Centred to the pixel (QRect::center rounds towards the top left).
+        QVERIFY2(qAbs(2 * geometry.x() + geometry.width() - screen.width()) <= 1, qPrintable(where));
+        QVERIFY2(qAbs(2 * geometry.y() + geometry.height() - screen.height()) <= 1, qPrintable(where));
+    }
+
+    void longTextWrapsWithinHalfTheScreen()
+    {
+        const QString longText = QString(QStringLiteral("слово ")).repeated(200);
+        QRect geometry;
+        ActOnBox([&] { ui::ShowInformationBox(longText.toStdString()); },
+                 [&](QDialog& box) { geometry = box.geometry(); });
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY2(geometry.width() <= screen.width() / 2 + 64, qPrintable(QString::number(geometry.width())));
+        QVERIFY(geometry.height() > 60);
+    }
+
+    void ctrlCCopiesSevenLines_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("copies");
+        QTest::newRow("Ctrl+C") << int(Qt::ControlModifier) << true;
+        QTest::newRow("Ctrl+Shift+C") << int(Qt::ControlModifier | Qt::ShiftModifier) << false;
+        QTest::newRow("Ctrl+Alt+C") << int(Qt::ControlModifier | Qt::AltModifier) << false;
+        QTest::newRow("C alone") << int(Qt::NoModifier) << false;
+    }
+
+    void ctrlCCopiesSevenLines()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(bool, copies);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("before"));
+        BoxOutcome outcome = ActOnInformationBox(
+            [&](QDialog& box) { Press(box, Qt::Key_C, Qt::KeyboardModifiers(modifiers)); });
+        QVERIFY(!outcome.closedByAction); // copying leaves the box open
+        const QString divider(27, QLatin1Char('-'));
+        const QString title = QString::fromStdString(ui::ApplicationTitle());
+        const QString expected = divider + "\r\n" + title + "\r\n" + divider + "\r\n" + Message + "\r\n" + divider
+                               + "\r\nOK   \r\n" + divider + "\r\n";
+        QCOMPARE(clipboard->text(), copies ? expected : QStringLiteral("before"));
+    }
+
+    void failingHandlerShowsErrorBoxAndTheProgramGoesOn()
+    {
+        toolkit::TForm form(toolkit::Application);
+        form.SetClientWidth(200);
+        form.SetClientHeight(100);
+        auto* button = new toolkit::TButton(&form);
+        button->SetBounds(10, 10, 100, 25);
+        button->SetParent(&form);
+        int clicks = 0;
+        button->OnClick = [&](toolkit::TObject*) {
+            ++clicks;
+            throw std::runtime_error("'abc' is not a valid integer value");
+        };
+        form.Show();
+        auto* native = static_cast<QWidget*>(button->Peer()->NativeHandle());
+
+        for (int round = 1; round <= 2; ++round) {
+            QString caption, text;
+            QMessageBox::Icon icon = QMessageBox::NoIcon;
+            int buttons = 0;
+            BoxOutcome outcome = ActOnBox([&] { QTest::mouseClick(native, Qt::LeftButton); }, [&](QDialog& box) {
+                auto& message = static_cast<QMessageBox&>(box);
+                caption = message.windowTitle();
+                text = message.text();
+                icon = message.icon();
+                buttons = static_cast<int>(message.buttons().size());
+                QTest::keyClick(&message, Qt::Key_Return);
+            });
+            QVERIFY(outcome.appeared);
+            QVERIFY(outcome.closedByAction);
+            QCOMPARE(clicks, round);
+            QCOMPARE(text, QStringLiteral("'abc' is not a valid integer value."));
+            QCOMPARE(caption, QString::fromStdString(ui::ApplicationTitle()));
+            QCOMPARE(icon, QMessageBox::Critical);
+            QCOMPARE(buttons, 1);
+        }
+        QVERIFY(!toolkit::Application->Terminated());
+    }
+
+    void failureOverTheInformationBoxLeavesItOpen()
+    {
+        // The clipboard case of the error box over the information box: a failure reported while
+        // the information box is open shows on top and the information box stays.
+        bool errorShown = false;
+        BoxOutcome outcome = ActOnInformationBox([&](QDialog& info) {
+            BoxOutcome error = ActOnBox([] { ui::ReportFailure("Cannot open clipboard"); }, [&](QDialog& box) {
+                errorShown = static_cast<QMessageBox&>(box).text() == QStringLiteral("Cannot open clipboard.");
+                box.accept();
+            });
+            QVERIFY(error.closedByAction);
+            QVERIFY(info.isVisible());
+        });
+        QVERIFY(errorShown);
+        QVERIFY(!outcome.closedByAction);
+    }
+
+    void settingsChangeReadsTheDecimalMarkAgain()
+    {
+        calc::SetDecimalMark('#');
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+        QVERIFY(calc::DecimalMark() != '#');
+    }
+
+    void titleFollowsTheExecutable()
+    {
+        // The test program's own name, first letter kept and the rest lower-cased.
+        const QString name = QCoreApplication::applicationFilePath().section('/', -1).section('.', 0, 0);
+        QCOMPARE(QString::fromStdString(ui::ApplicationTitle()), name.left(1) + name.mid(1).toLower());
+    }
+
+    void cyrillicIsLoweredByTheLocale()
+    {
+        QCOMPARE(QString::fromStdString(toolkit::Application->Backend().LowerCase("КУБАТУРНИК ЁЛКА")),
+                 QStringLiteral("кубатурник ёлка"));
+    }
+
+    void iconIsThirtyTwoSquare()
+    {
+        const toolkit::TIconImage& icon = ui::MAINICON();
+        QCOMPARE(icon.Width, 32);
+        QCOMPARE(icon.Height, 32);
+        QVERIFY(!QGuiApplication::windowIcon().isNull());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    ui::TFrame frame;
+    FrameBoxesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "FrameBoxesTest.moc"
