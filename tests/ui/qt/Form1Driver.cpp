@@ -1,5 +1,6 @@
 #include "tests/ui/qt/Form1Driver.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
+#include <QWindow>
 
 #include <memory>
 
@@ -30,8 +32,12 @@ bool TBoxCloser::eventFilter(QObject* watched, QEvent* event)
     if (auto* message = qobject_cast<QMessageBox*>(dialog)) {
         box.Text = message->text();
     } else {
-        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
-            box.Text += label->text();
+        // What a screen reader would read out of the box, its button aside.
+        for (const QWidget* child : dialog->findChildren<QWidget*>()) {
+            if (qobject_cast<const QAbstractButton*>(child) == nullptr) {
+                const auto* label = qobject_cast<const QLabel*>(child);
+                box.Text += label != nullptr ? label->text() : child->accessibleName();
+            }
         }
     }
     Boxes.push_back(box);
@@ -40,13 +46,13 @@ bool TBoxCloser::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+namespace {
+std::unique_ptr<ui::TFrame> Frame;
+} // namespace
+
 void StartProgram()
 {
-    static std::unique_ptr<ui::TFrame> frame;
-    if (frame) {
-        return;
-    }
-    frame = std::make_unique<ui::TFrame>();
+    Frame = std::make_unique<ui::TFrame>();
     ui::Application->CreateForm(Form1);
     Form1->Show();
     QWidget* window = WidgetOf(Form1);
@@ -56,13 +62,34 @@ void StartProgram()
     }
 }
 
+void StopProgram()
+{
+    Frame.reset();
+    Form1 = nullptr;
+}
+
 QWidget* WidgetOf(const toolkit::TControl* control)
 {
     return static_cast<QWidget*>(control->Peer()->NativeHandle());
 }
 
+// The offscreen platform has no window manager: when a box or a drop-down part has closed, no
+// window is active, where a window manager would give the activation back to the main window.
+static void ActivateLikeAWindowManager()
+{
+    QWidget* window = WidgetOf(Form1);
+    if (QApplication::activePopupWidget() != nullptr || QApplication::activeWindow() == window) {
+        return;
+    }
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) {
+        qFatal("Form1 did not become active again");
+    }
+}
+
 bool HasFocus(const toolkit::TControl* control)
 {
+    ActivateLikeAWindowManager();
     QWidget* focus = QApplication::focusWidget();
     QWidget* widget = WidgetOf(control);
     return focus != nullptr && (focus == widget || widget->isAncestorOf(focus));
@@ -81,7 +108,10 @@ toolkit::TWinControl* FocusedControl()
 
 void Key(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers)
 {
-    QTest::sendKeyEvent(QTest::Click, static_cast<QWidget*>(nullptr), key, text, modifiers);
+    ActivateLikeAWindowManager();
+    QWidget* popup = QApplication::activePopupWidget();
+    QWindow* window = (popup != nullptr ? popup : WidgetOf(Form1))->windowHandle();
+    QTest::sendKeyEvent(QTest::Click, window, key, text, modifiers);
 }
 
 void Type(const QString& text)
@@ -99,6 +129,7 @@ void BackTab() { Key(Qt::Key_Backtab, QString(), Qt::ShiftModifier); }
 
 void Click(const toolkit::TControl* control)
 {
+    ActivateLikeAWindowManager();
     QWidget* widget = WidgetOf(control);
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
@@ -115,12 +146,26 @@ void TabTo(const toolkit::TControl* control)
 
 void Pick(toolkit::TComboBox* list, int index)
 {
+    ActivateLikeAWindowManager();
     auto* combo = static_cast<QComboBox*>(WidgetOf(list));
-    combo->showPopup();
+    // A press on the arrow focuses the list and opens its drop-down part.
+    QTest::mousePress(combo, Qt::LeftButton, Qt::NoModifier, QPoint(combo->width() - 6, combo->height() / 2));
     QAbstractItemView* view = combo->view();
+    if (!view->isVisible()) {
+        qFatal("the drop-down part of %s did not open", list->Name().c_str());
+    }
     const QModelIndex entry = view->model()->index(index, combo->modelColumn(), view->rootIndex());
     view->scrollTo(entry);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(entry).center());
+    const QPoint target = view->visualRect(entry).center();
+    QTest::mouseRelease(combo, Qt::LeftButton, Qt::NoModifier, QPoint(combo->width() - 6, combo->height() / 2));
+    // The pointer travels to the entry (a drop-down ignores a release right after it opened
+    // unless the pointer has moved).
+    QTest::mouseMove(view->viewport(), target + QPoint(0, 12));
+    QTest::mouseMove(view->viewport(), target);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, target);
+    if (view->isVisible()) {
+        qFatal("the drop-down part of %s stayed open", list->Name().c_str());
+    }
 }
 
 QString EditText(const toolkit::TComboBox* list)

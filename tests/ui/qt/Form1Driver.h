@@ -30,8 +30,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// Creates the frame and Form1 once, shows it and gives it the focus (first call only).
+// Creates the frame and Form1, shows it and gives it the focus; StopProgram ends it all.
 void StartProgram();
+void StopProgram();
 
 QWidget* WidgetOf(const toolkit::TControl* control);
 // Whether the keyboard focus is in the control (the edit part of a list included).
