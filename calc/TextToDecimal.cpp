@@ -113,8 +113,8 @@ Extended TextToDecimal(std::string_view text, char mark)
             internal::FailDecimalText(text);
 
         // Steps 9 and 10: scale by 10^(x - f), then the sign; overflow raises MathError below.
-        Extended value = internal::ScaleByPowerOfTen(accumulator.Value(),
-                                                           exponent - static_cast<std::int64_t>(fractionDigits));
+        const std::int64_t scale = exponent - static_cast<std::int64_t>(fractionDigits);
+        const Extended value = internal::ScaleByPowerOfTen(accumulator.Value(), scale);
         return negative ? -value : value;
     } catch (const MathError&) {
         internal::FailDecimalText(text);

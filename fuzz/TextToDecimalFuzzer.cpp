@@ -5,11 +5,9 @@
 //   - within 19 significant digits and a scale of -27 to 27 the result is correctly rounded,
 //     checked against the hardware extended type where it is the same format.
 
-#include <cfloat>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,15 +16,12 @@
 #include "calc/Extended.h"
 #include "calc/Failures.h"
 #include "calc/NumericText.h"
+#include "tests/calc/ExtendedBuilders.h"
+#include "tests/calc/Oracles.h"
 
 namespace {
 
 using kubaturnik_fuzz::Check;
-
-bool SameBits(const calc::Extended& a, const calc::Extended& b)
-{
-    return a.SignAndExponent() == b.SignAndExponent() && a.Significand() == b.Significand();
-}
 
 std::optional<calc::Extended> Convert(std::string_view text, char mark)
 {
@@ -42,7 +37,7 @@ std::optional<calc::Extended> Convert(std::string_view text, char mark)
 
 bool SameResult(const std::optional<calc::Extended>& a, const std::optional<calc::Extended>& b)
 {
-    return a.has_value() == b.has_value() && (!a || SameBits(*a, *b));
+    return a.has_value() == b.has_value() && (!a || calc::SameImage(*a, *b));
 }
 
 std::string SwapMarks(std::string_view text)
@@ -53,7 +48,7 @@ std::string SwapMarks(std::string_view text)
     return swapped;
 }
 
-#if defined(__x86_64__) && LDBL_MANT_DIG == 64
+#ifdef KUBATURNIK_HARDWARE_EXTENDED
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
@@ -94,14 +89,6 @@ std::optional<std::string> CorrectlyRoundedSpelling(std::string_view text)
     return sign + digits + "e" + std::to_string(scale);
 }
 
-calc::Extended FromHardware(long double value)
-{
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, &value, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8, sizeof signAndExponent);
-    return calc::Extended::FromImage(signAndExponent, significand);
-}
 #endif
 
 } // namespace
@@ -117,13 +104,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (first != std::string_view::npos && text[first] != '+' && text[first] != '-') {
         const std::optional<calc::Extended> negated = Convert("-" + std::string(text.substr(first)), ',');
         Check(negated.has_value() == comma.has_value(), "a leading '-' changed whether the text is read", text);
-        Check(!comma || SameBits(*negated, -*comma), "a leading '-' did not negate exactly", text);
+        Check(!comma || calc::SameImage(*negated, -*comma), "a leading '-' did not negate exactly", text);
     }
 
-#if defined(__x86_64__) && LDBL_MANT_DIG == 64
+#ifdef KUBATURNIK_HARDWARE_EXTENDED
     if (comma) {
         if (const std::optional<std::string> spelling = CorrectlyRoundedSpelling(text))
-            Check(SameBits(*comma, FromHardware(std::strtold(spelling->c_str(), nullptr))),
+            Check(calc::SameImage(*comma, kubaturnik_test::FromHardware(std::strtold(spelling->c_str(), nullptr))),
                   "not the correctly rounded value", text);
     }
 #endif

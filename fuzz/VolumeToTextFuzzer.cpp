@@ -15,6 +15,7 @@
 #include "calc/Extended.h"
 #include "calc/Failures.h"
 #include "calc/NumericText.h"
+#include "tests/calc/Oracles.h"
 
 namespace {
 
@@ -26,17 +27,6 @@ std::string WithPoint(std::string text, char mark)
         if (c == mark)
             c = '.';
     return text;
-}
-
-// Digits 16 to 25 of |v|, as 0 .. 9999999999: how far the rounding to 15 digits is from a half.
-std::uint64_t TailBelowFifteenDigits(double v)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.24e", std::fabs(v));
-    std::uint64_t tail = 0;
-    for (int k = 16; k < 26; ++k)
-        tail = tail * 10 + static_cast<std::uint64_t>(buffer[k] - '0');
-    return tail;
 }
 
 } // namespace
@@ -73,8 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const double magnitude = std::fabs(v);
     if (magnitude >= 1e-9 && magnitude < 1e45) {
-        const std::uint64_t tail = TailBelowFifteenDigits(v);
-        if (tail <= 4'970'000'000 || tail >= 5'030'000'000) {
+        if (kubaturnik_test::FarFromAFifteenDigitHalf(v)) {
             char expected[64];
             std::snprintf(expected, sizeof expected, "%.14e", v);
             Check(std::strtod(WithPoint(text, mark).c_str(), nullptr) == std::strtod(expected, nullptr),

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "WithDecimalMark.h"
 #include "calc/LogVolumeTable.h"
 #include "calc/NumericText.h"
 
@@ -141,10 +142,8 @@ TEST_P(RoundLogVolumeOf, GivesTheBatchAndItsText)
     const std::optional<double> volume = calc::RoundLogVolume(b.length, b.diameter, b.quantity);
     EXPECT_EQ(volume, b.volume);
     if (volume) {
-        const char saved = calc::DecimalMark();
-        calc::SetDecimalMark(',');
+        const kubaturnik_test::WithDecimalMark comma(',');
         EXPECT_EQ(calc::VolumeToText(*volume), b.text);
-        calc::SetDecimalMark(saved);
     }
 }
 

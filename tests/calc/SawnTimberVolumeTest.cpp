@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ExtendedBits.h"
+#include "Oracles.h"
+#include "WithDecimalMark.h"
 #include "calc/NumericText.h"
 #include "calc/SawnTimberVolume.h"
 
@@ -26,10 +27,8 @@ TEST_P(SawnTimberVolumeOf, GivesTheVolumeAndItsText)
     const Batch& b = GetParam();
     const double volume = calc::SawnTimberVolume(b.length, b.width, b.thickness, b.quantity);
     EXPECT_EQ(volume, b.volume);
-    const char saved = calc::DecimalMark();
-    calc::SetDecimalMark(',');
+    const kubaturnik_test::WithDecimalMark comma(',');
     EXPECT_EQ(calc::VolumeToText(volume), b.text);
-    calc::SetDecimalMark(saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ExtendedBits.h"
+#include "WithDecimalMark.h"
 #include "calc/Failures.h"
 #include "calc/NumericText.h"
 
@@ -140,14 +141,14 @@ TEST(TextToDecimal, AcceptsOnlyTheGivenMark)
 // The one-argument form reads with the process's current mark.
 TEST(TextToDecimal, UsesTheCurrentMark)
 {
-    const char saved = calc::DecimalMark();
-    calc::SetDecimalMark(',');
-    EXPECT_TRUE(HaveSameBits(calc::TextToDecimal("4,5"), Extended::FromDouble(4.5)));
-    EXPECT_THROW(calc::TextToDecimal("4.5"), calc::ConversionError);
-    calc::SetDecimalMark('.');
+    {
+        const kubaturnik_test::WithDecimalMark comma(',');
+        EXPECT_TRUE(HaveSameBits(calc::TextToDecimal("4,5"), Extended::FromDouble(4.5)));
+        EXPECT_THROW(calc::TextToDecimal("4.5"), calc::ConversionError);
+    }
+    const kubaturnik_test::WithDecimalMark point('.');
     EXPECT_TRUE(HaveSameBits(calc::TextToDecimal("4.5"), Extended::FromDouble(4.5)));
     EXPECT_THROW(calc::TextToDecimal("4,5"), calc::ConversionError);
-    calc::SetDecimalMark(saved);
 }
 
 TEST(TextToDecimal, RejectsAnEmbeddedNul)

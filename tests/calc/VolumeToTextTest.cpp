@@ -15,22 +15,14 @@
 #include <random>
 #include <string>
 
+#include "Oracles.h"
+#include "WithDecimalMark.h"
 #include "calc/Failures.h"
 #include "calc/NumericText.h"
 
 namespace {
 
-// Sets the process's decimal mark for one test and restores it afterwards.
-class WithMark {
-public:
-    explicit WithMark(char mark) : saved_(calc::DecimalMark()) { calc::SetDecimalMark(mark); }
-    ~WithMark() { calc::SetDecimalMark(saved_); }
-    WithMark(const WithMark&) = delete;
-    WithMark& operator=(const WithMark&) = delete;
-
-private:
-    char saved_;
-};
+using kubaturnik_test::WithDecimalMark;
 
 double Sum(double a, double b)
 {
@@ -48,7 +40,7 @@ class VolumeToTextWrites : public testing::TestWithParam<Row> {};
 
 TEST_P(VolumeToTextWrites, WithCommaMark)
 {
-    WithMark comma(',');
+    WithDecimalMark comma(',');
     EXPECT_EQ(calc::VolumeToText(GetParam().value), GetParam().text);
 }
 
@@ -92,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(VolumeToText, WritesTheCurrentMark)
 {
-    WithMark point('.');
+    WithDecimalMark point('.');
     EXPECT_EQ(calc::VolumeToText(0.06), "0.06");
     EXPECT_EQ(calc::VolumeToText(1.5e20), "1.5E20");
     EXPECT_EQ(calc::VolumeToText(1200), "1200");
@@ -121,34 +113,18 @@ std::string WithPoint(std::string text)
     return text;
 }
 
-// The decimal expansion of |v| to 25 significant digits (exact for these: printf rounds the true
-// binary value), as digits 16 to 25 below the 15th: 0 .. 9999999999.
-std::uint64_t TailBelowFifteenDigits(double v)
-{
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.24e", std::fabs(v));
-    std::uint64_t tail = 0;
-    for (int k = 16; k < 26; ++k)  // "d.ddd...": digit n (1-based) sits at index n, after the point
-        tail = tail * 10 + static_cast<std::uint64_t>(buffer[k] - '0');
-    return tail;
-}
-
-// Within 1E-9 .. 1E45 the two-step rounding of 18 digits from a 64-bit product differs from the
-// correct rounding to 15 digits only when the digits below the 15th lie within about one unit of
-// the 18th digit from the half. Everywhere else the text must be the correctly rounded value.
+// Within 1E-9 .. 1E45 and away from a half at the 16th digit, the text is the correctly rounded
+// value.
 TEST(VolumeToText, MatchesTheCorrectlyRoundedFifteenDigitsAwayFromTheHalf)
 {
-    WithMark comma(',');
+    WithDecimalMark comma(',');
     std::mt19937_64 random(7);
-    constexpr std::uint64_t Half = 5'000'000'000;
-    constexpr std::uint64_t Window = 30'000'000;  // three units of the 18th digit
     int compared = 0;
     for (int n = 0; n < RandomCases; ++n) {
         const double v = RandomDouble(random, -30, 149);
         if (std::fabs(v) < 1e-9 || std::fabs(v) >= 1e45)
             continue;
-        const std::uint64_t tail = TailBelowFifteenDigits(v);
-        if (tail > Half - Window && tail < Half + Window)
+        if (!kubaturnik_test::FarFromAFifteenDigitHalf(v))
             continue;
         char expected[64];
         std::snprintf(expected, sizeof expected, "%.14e", v);
@@ -164,7 +140,7 @@ TEST(VolumeToText, MatchesTheCorrectlyRoundedFifteenDigitsAwayFromTheHalf)
 // within half a unit of the 15th digit, everywhere in the double range.
 TEST(VolumeToText, ReadsBackWithinTheFifteenDigitRounding)
 {
-    WithMark comma(',');
+    WithDecimalMark comma(',');
     std::mt19937_64 random(11);
     for (int n = 0; n < RandomCases; ++n) {
         const double v = RandomDouble(random, -1074, 1023);

@@ -85,15 +85,15 @@ void TApplication::SettingsChanged()
 
 void TApplication::HandleException(TObject*) noexcept
 {
-    std::string message;
     try {
-        throw;
-    } catch (const std::exception& failure) {
-        message = failure.what();
-    } catch (...) {
-        message = "Unknown failure";
-    }
-    try {
+        std::string message;
+        try {
+            throw;
+        } catch (const std::exception& failure) {
+            message = failure.what();
+        } catch (...) {
+            message = "Unknown failure";
+        }
         if (OnException)
             OnException(message);
         else

@@ -9,6 +9,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "calc/NumericText.h"
 #include "tests/ui/qt/BoxTesting.h"
@@ -35,6 +36,23 @@ QPushButton* OkButton(QDialog& box)
 void Press(QDialog& box, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyClick(OkButton(box), key, modifiers);
+}
+
+// A shown form of 200 x 100 with one control of the given class at each of the given places.
+template <class Control>
+std::vector<Control*> PlaceOnForm(toolkit::TForm& form, const std::vector<toolkit::TRect>& places)
+{
+    form.SetClientWidth(200);
+    form.SetClientHeight(100);
+    std::vector<Control*> controls;
+    for (const toolkit::TRect& place : places) {
+        auto* control = new Control(&form);
+        control->SetBounds(place.Left, place.Top, place.Width, place.Height);
+        control->SetParent(&form);
+        controls.push_back(control);
+    }
+    form.Show();
+    return controls;
 }
 
 } // namespace
@@ -140,17 +158,12 @@ private slots:
     void failingHandlerShowsErrorBoxAndTheProgramGoesOn()
     {
         toolkit::TForm form(toolkit::Application);
-        form.SetClientWidth(200);
-        form.SetClientHeight(100);
-        auto* button = new toolkit::TButton(&form);
-        button->SetBounds(10, 10, 100, 25);
-        button->SetParent(&form);
+        toolkit::TButton* button = PlaceOnForm<toolkit::TButton>(form, {{10, 10, 100, 25}}).front();
         int clicks = 0;
         button->OnClick = [&](toolkit::TObject*) {
             ++clicks;
             throw std::runtime_error("'abc' is not a valid integer value");
         };
-        form.Show();
         auto* native = static_cast<QWidget*>(button->Peer()->NativeHandle());
 
         for (int round = 1; round <= 2; ++round) {
@@ -191,6 +204,26 @@ private slots:
         });
         QVERIFY(errorShown);
         QVERIFY(!outcome.closedByAction);
+    }
+
+    void focusReturnsWhereItWasAfterEitherBox()
+    {
+        toolkit::TForm form(toolkit::Application);
+        toolkit::TEdit* second = PlaceOnForm<toolkit::TEdit>(form, {{10, 10, 100, 21}, {10, 40, 100, 21}}).back();
+        auto* window = static_cast<QWidget*>(form.Peer()->NativeHandle());
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        second->SetFocus();
+        QTRY_VERIFY(second->Focused());
+
+        bool modalToTheProgram = false;
+        ActOnBox([] { ui::ReportFailure("x"); }, [&](QDialog& box) {
+            modalToTheProgram = box.windowModality() == Qt::ApplicationModal && box.parentWidget() == window;
+            box.accept();
+        });
+        QVERIFY(modalToTheProgram);
+        QTRY_VERIFY(second->Focused());
+        ActOnInformationBox([](QDialog& box) { box.accept(); });
+        QTRY_VERIFY(second->Focused());
     }
 
     void settingsChangeReadsTheDecimalMarkAgain()

@@ -97,24 +97,30 @@ bool ExitedWithZero(int status)
     return status != -1 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-TEST(FrameProcess, ClosingTheMainWindowEndsWithZero)
+struct ProbeCase {
+    const char* scenario;
+    const char* output;
+};
+
+class FrameProbe : public testing::TestWithParam<ProbeCase> {};
+
+TEST_P(FrameProbe, EndsWithZero)
 {
-    Child run = Start(KUBATURNIK_FRAME_PROBE, {"close"});
+    Child run = Start(KUBATURNIK_FRAME_PROBE, {GetParam().scenario});
     ASSERT_GT(run.pid, 0);
     int status = Wait(run);
     EXPECT_TRUE(ExitedWithZero(status)) << status;
-    EXPECT_EQ(Output(run), "event loop ended\n");
+    EXPECT_EQ(Output(run), GetParam().output);
 }
 
-TEST(FrameProcess, SigtermWhileTheInformationBoxIsOpenClosesItAndEndsWithZero)
-{
-    Child run = Start(KUBATURNIK_FRAME_PROBE, {"sigterm-in-box"});
-    ASSERT_GT(run.pid, 0);
-    int status = Wait(run);
-    EXPECT_TRUE(ExitedWithZero(status)) << status;
-    // The handler that opened the box finished before the program ended.
-    EXPECT_EQ(Output(run), "handler finished\nevent loop ended\n");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Scenarios, FrameProbe,
+    testing::Values(ProbeCase{"close", "event loop ended\n"},
+                    // The box closes at once, and the handler that opened it finishes first.
+                    ProbeCase{"sigterm-in-box", "handler finished\nevent loop ended\n"}),
+    [](const testing::TestParamInfo<ProbeCase>& info) {
+        return std::string(info.param.scenario) == "close" ? "ClosingTheMainWindow" : "SigtermWhileTheInformationBoxIsOpen";
+    });
 
 class SessionEndSignal : public testing::TestWithParam<int> {};
 

@@ -16,6 +16,7 @@
 #include "ui/toolkit/qt/QtControls.h"
 #include "ui/toolkit/qt/QtConvert.h"
 #include "ui/toolkit/qt/QtEndOfSession.h"
+#include "ui/toolkit/qt/QtStyle.h"
 
 namespace toolkit::backend {
 
@@ -49,6 +50,7 @@ QtBackend::QtBackend()
         programName_ = "kubaturnik";
     argv_[0] = programName_.data();
     application_ = std::make_unique<QApplication>(argc_, argv_);
+    QApplication::setStyle(new BackendStyle); // the application takes it
     // The frame ends the program when the main window closes, not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
     application_->installEventFilter(this);

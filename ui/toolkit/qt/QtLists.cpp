@@ -5,13 +5,25 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QComboBox>
+#include <QStyledItemDelegate>
 
 #include "ui/toolkit/qt/QtControls.h"
 #include "ui/toolkit/qt/QtPeer.h"
+#include "ui/toolkit/qt/QtStyle.h"
 
 namespace toolkit::qt {
 
 namespace {
+
+// Rows of the list's item height in the opened drop-down part.
+class ItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), ListItemHeight};
+    }
+};
 
 class ComboBoxWidget : public QComboBox {
 public:
@@ -21,6 +33,7 @@ public:
         setInsertPolicy(QComboBox::NoInsert);
         setCompleter(nullptr);
         setDuplicatesEnabled(true);
+        setItemDelegate(new ItemDelegate(this));
         // Qt would look the edit text up among the entries when editing ends (Enter, leaving the
         // list) and select what it finds: the list selects only by the layer's rules.
         disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);

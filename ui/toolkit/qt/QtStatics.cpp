@@ -3,8 +3,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
 
 #include "ui/toolkit/qt/QtControls.h"
 #include "ui/toolkit/qt/QtPeer.h"
@@ -43,27 +41,39 @@ protected:
     }
 };
 
+// A captioned frame drawn as the layout expects it: an etched line whose top runs through the
+// middle of the caption, the caption 8 pixels in from the left on the face colour.
 class GroupBoxWidget : public QGroupBox {
 public:
     explicit GroupBoxWidget(QWidget* parent) : QGroupBox(parent) { setFocusPolicy(Qt::NoFocus); }
 
 protected:
-    void paintEvent(QPaintEvent* event) override
+    void paintEvent(QPaintEvent*) override
     {
-        if (!NeedsDrawnBold(font())) {
-            QGroupBox::paintEvent(event);
-            return;
-        }
-        // The style draws the frame; the caption is drawn over it with the made-up bold.
         QPainter painter(this);
-        QStyleOptionGroupBox option;
-        initStyleOption(&option);
-        option.subControls &= ~QStyle::SC_GroupBoxLabel;
-        style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
-        QRect label = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+        const QFontMetrics metrics(font());
+        const int lineTop = metrics.height() / 2;
+        const int right = width() - 2;
+        const int bottom = height() - 2;
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(0, lineTop, right, bottom - lineTop);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(1, lineTop + 1, right, bottom - lineTop);
+        if (title().isEmpty())
+            return;
+        const bool drawnBold = NeedsDrawnBold(font());
+        const QRect caption(CaptionLeft, 0, metrics.horizontalAdvance(title()) + (drawnBold ? 1 : 0), metrics.height());
+        painter.fillRect(caption.adjusted(-1, 0, 1, 0), palette().color(QPalette::Window));
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        DrawBoldText(painter, label, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title());
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+        if (drawnBold)
+            DrawBoldText(painter, caption, flags, title());
+        else
+            painter.drawText(caption, flags, title());
     }
+
+private:
+    static constexpr int CaptionLeft = 8;
 };
 
 class GroupBoxPeer final : public QtWinPeer<backend::GroupBoxPeer, GroupBoxWidget> {
