@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of the calculator against a bare Qt Widgets window with the same widgets: the time from
-# exec to the first painted window and the peak resident memory, medians of alternating runs in one
-# Xvfb session (-noreset, 96 dpi). Target: at most 1.1 times the baseline on both.
+# exec to the first painted window and the peak resident memory (target: at most 1.1 times the
+# baseline on both), and the processor time of an idle second; medians of alternating runs in one
+# Xvfb session (-noreset, 96 dpi).
 #   bash bench/startup.sh [runs]        (default 21 runs of each)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,10 +33,12 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 column() { printf '%s\n' "${@:2}" | awk -v c="$1" '{ print $c }'; }
 ours_ms=$(column 1 "${ours[@]}" | median)    base_ms=$(column 1 "${base[@]}" | median)
 ours_kb=$(column 2 "${ours[@]}" | median)    base_kb=$(column 2 "${base[@]}" | median)
-awk -v om="$ours_ms" -v bm="$base_ms" -v ok="$ours_kb" -v bk="$base_kb" -v n="$runs" 'BEGIN {
+ours_idle=$(column 3 "${ours[@]}" | median)  base_idle=$(column 3 "${base[@]}" | median)
+awk -v om="$ours_ms" -v bm="$base_ms" -v ok="$ours_kb" -v bk="$base_kb" -v n="$runs" \
+    -v oi="$ours_idle" -v bi="$base_idle" 'BEGIN {
   printf "start-up, median of %d alternating runs under Xvfb (96 dpi)\n", n
-  printf "%-22s %10s %14s\n", "", "first paint", "peak RSS"
-  printf "%-22s %8.1f ms %10.1f MiB\n", "kubaturnik", om, ok / 1024
-  printf "%-22s %8.1f ms %10.1f MiB\n", "bare Qt window", bm, bk / 1024
+  printf "%-22s %10s %14s %16s\n", "", "first paint", "peak RSS", "idle CPU"
+  printf "%-22s %8.1f ms %10.1f MiB %10d ms/s\n", "kubaturnik", om, ok / 1024, oi
+  printf "%-22s %8.1f ms %10.1f MiB %10d ms/s\n", "bare Qt window", bm, bk / 1024, bi
   printf "%-22s %10.2fx %13.2fx   (target <= 1.10x)\n", "ratio", om / bm, ok / bk
 }'

@@ -1,7 +1,8 @@
 // Starts a program and measures, from the exec to the moment the centre of its first top-level
-// window shows painted pixels, and then the program's peak resident memory. Works for any X11
-// program on an X server whose root window is black (Xvfb): an unpainted window shows the root.
-//   first_paint <program> [arguments...]   ->   "<milliseconds> <peak RSS in KiB>"
+// window shows painted pixels, then the program's peak resident memory and the processor time it
+// takes in one idle second. Works for any X11 program on an X server whose root window is black
+// (Xvfb): an unpainted window shows the root.
+//   first_paint <program> [arguments...]   ->   "<milliseconds> <peak RSS in KiB> <idle CPU ms>"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -15,6 +16,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -88,6 +91,23 @@ long PeakRssKiB(pid_t pid)
     return -1;
 }
 
+// User plus system processor time of the process so far, in milliseconds.
+double CpuMilliseconds(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2)); // the name may hold spaces
+    std::string field;
+    unsigned long long user = 0, system = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14)
+            user = std::stoull(field);
+        if (i == 15)
+            system = std::stoull(field);
+    }
+    return static_cast<double>(user + system) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -121,6 +141,9 @@ int main(int argc, char** argv)
     }
     usleep(300000); // what start-up still allocates after the first paint counts too
     long peak = PeakRssKiB(pid);
+    double busyBefore = CpuMilliseconds(pid);
+    usleep(1000000);
+    double idle = CpuMilliseconds(pid) - busyBefore;
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -129,6 +152,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "first_paint: no painted window within 20 s\n");
         return 1;
     }
-    std::printf("%.1f %ld\n", painted, peak);
+    std::printf("%.1f %ld %.0f\n", painted, peak, idle);
     return 0;
 }

@@ -81,6 +81,13 @@ void TComboBox::InitializePeer()
     ComboPeer()->SetSelection(itemIndex_, shown_);
 }
 
+void TComboBox::DestroyHandle()
+{
+    if (HandleAllocated())
+        shown_ = ComboPeer()->EditState(); // what the user typed outlives the widget
+    TWinControl::DestroyHandle();
+}
+
 TComboAnswer TComboBox::CharTyped(const std::string& character, const TEditState& before) noexcept
 {
     TComboAnswer answer;

@@ -32,6 +32,7 @@ public:
 protected:
     std::unique_ptr<backend::ControlPeer> CreatePeer(backend::WinControlPeer& parent) override;
     void InitializePeer() override;
+    void DestroyHandle() override;
 
 private:
     backend::ComboBoxPeer* ComboPeer() const;

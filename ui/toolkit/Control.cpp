@@ -22,7 +22,7 @@ void TControl::SetParent(TWinControl* parent)
         return;
     if (parent_ != nullptr)
         parent_->RemoveControl(this);
-    peer_.reset();
+    DestroyHandle();
     parent_ = parent;
     if (parent_ != nullptr) {
         parent_->InsertControl(this);
@@ -183,6 +183,13 @@ void TWinControl::CreateHandle()
         return;
     for (TControl* child : controls_)
         child->CreateHandle();
+}
+
+void TWinControl::DestroyHandle()
+{
+    for (TControl* child : controls_)
+        child->DestroyHandle();
+    TControl::DestroyHandle();
 }
 
 // ---- The tab sequence --------------------------------------------------------------------------

@@ -72,6 +72,8 @@ protected:
     virtual void InitializePeer();
     // Creates the native widget (and, for containers, the children's) when the parent has one.
     virtual void CreateHandle();
+    // Destroys the native widget (for containers, the children's first, which it holds).
+    virtual void DestroyHandle() { peer_.reset(); }
     void AdoptPeer(std::unique_ptr<backend::ControlPeer> peer) { peer_ = std::move(peer); }
     // The text that was last set, whatever the native widget shows now.
     const std::string& StoredText() const { return text_; }
@@ -118,6 +120,7 @@ public:
 protected:
     void InitializePeer() override;
     void CreateHandle() override;
+    void DestroyHandle() override;
 
 private:
     friend class TControl;

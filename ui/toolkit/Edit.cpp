@@ -81,4 +81,11 @@ void TEdit::InitializePeer()
     AsEditPeer(Peer())->SetEditState(state_);
 }
 
+void TEdit::DestroyHandle()
+{
+    if (HandleAllocated())
+        state_ = AsEditPeer(Peer())->EditState(); // what the user typed outlives the widget
+    TWinControl::DestroyHandle();
+}
+
 } // namespace toolkit

@@ -24,6 +24,7 @@ public:
 protected:
     std::unique_ptr<backend::ControlPeer> CreatePeer(backend::WinControlPeer& parent) override;
     void InitializePeer() override;
+    void DestroyHandle() override;
     // Runs OnKeyPress (failures escape to the caller).
     virtual void KeyPress(char& key);
 

@@ -290,6 +290,22 @@ private slots:
         QVERIFY(!Native<QWidget>(*button)->font().bold());
     }
 
+    void aControlMovedToAnotherParentKeepsItsState()
+    {
+        toolkit::TWinControl* frame = list->Parent();
+        edit->SetText("4");
+        edit->SetSelection(1, 0);
+        QTest::keyClicks(Native<QLineEdit>(*edit), "2");  // typed, not set: kept all the same
+        frame->SetParent(nullptr);  // the frame's widgets go, its controls keep their state
+        QVERIFY(!list->HandleAllocated());
+        list->SetParent(form);
+        QCOMPARE(Native<QWidget>(*list)->parentWidget(), Native<QWidget>(*form));
+        QCOMPARE(list->ItemIndex(), 0);
+        QCOMPARE(Native<QComboBox>(*list)->count(), 91);
+        frame->SetParent(form);
+        QCOMPARE(edit->Text(), std::string("42"));
+    }
+
     void tabWalksTheSequence()
     {
         QComboBox* combo = Native<QComboBox>(*list);

@@ -1,0 +1,66 @@
+#pragma once
+// Drives the real Form1 as a user does, under Qt's offscreen platform: keys go through the window
+// to the widget with the focus, with the texts X11 gives them; clicks land where the pointer is;
+// every box the program opens is noted and closed at once, so a handler that opened it goes on.
+
+#include <QObject>
+#include <QString>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "ui/Unit1.h"
+
+namespace form1test {
+
+struct TBox {
+    QString Title;
+    QString Text;
+};
+
+// Closes every dialog as soon as it shows, after noting its caption and text.
+class TBoxCloser : public QObject {
+public:
+    TBoxCloser();
+    ~TBoxCloser() override;
+    std::vector<TBox> Boxes;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// Creates the frame and Form1, shows it and gives it the focus; StopProgram ends it all.
+void StartProgram();
+void StopProgram();
+
+QWidget* WidgetOf(const toolkit::TControl* control);
+// Whether the keyboard focus is in the control (the edit part of a list included).
+bool HasFocus(const toolkit::TControl* control);
+// The control of Form1 that holds the focus, or null.
+toolkit::TWinControl* FocusedControl();
+
+// One keystroke through the focused window. `text` as X11 gives it ("\b" for Backspace ...).
+void Key(Qt::Key key, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Each character typed as one key (Latin and Cyrillic letters, digits, signs).
+void Type(const QString& text);
+void Backspace();
+void Delete();
+void Tab();
+void BackTab();
+
+// A left click in the middle of the control, landing on whatever widget is there.
+void Click(const toolkit::TControl* control);
+// Tab until the focus is in the control: it is entered with the keyboard.
+void TabTo(const toolkit::TControl* control);
+// Opens the list's drop-down part and clicks the entry.
+void Pick(toolkit::TComboBox* list, int index);
+
+// The edit part of a list: its text and highlighted part.
+QString EditText(const toolkit::TComboBox* list);
+QString SelectedText(const toolkit::TComboBox* list);
+
+// Every list at entry 0, every field "1", every result label empty, the focus in ComboBox1.
+void ResetForm1();
+
+} // namespace form1test
