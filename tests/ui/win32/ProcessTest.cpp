@@ -76,6 +76,7 @@ TEST(Program, TakesItsTitleFromTheExecutablesName)
         ASSERT_TRUE(program.Started()) << FromWide(name);
         const Running windows = WindowsOf(program);
         ASSERT_NE(windows.application, nullptr) << FromWide(name);
+        ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(windows.form) != FALSE; })) << FromWide(name);
         EXPECT_EQ(FromWide(TextOf(windows.application)), title) << "the taskbar entry of " << FromWide(name);
         EXPECT_EQ(FromWide(TextOf(windows.form)).rfind("Производство пиломатериалов", 0), 0u)
             << "the main window keeps its own caption";

@@ -66,6 +66,7 @@ void FormWindow::SetBorderStyle(TFormBorderStyle style)
         ReduceToDialogMenu(Handle());
     else
         GetSystemMenu(Handle(), TRUE);
+    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     ApplyPlacement();
 }
 
@@ -75,7 +76,7 @@ void FormWindow::ApplyPlacement()
     AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
     SetWindowPos(Handle(), nullptr, position_.X, position_.Y, outer.right - outer.left, outer.bottom - outer.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormWindow::SetTabSequence(const std::vector<backend::WinControlPeer*>& sequence)

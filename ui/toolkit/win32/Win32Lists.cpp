@@ -40,15 +40,20 @@ public:
             edit_ = std::make_unique<ComboEdit>(info.hwndItem, *this);
     }
 
+    // Each change of a list's size costs the system a good deal (it moves the list's drop-down
+    // window too): sizes are applied once the bounds are known, and only when they change.
     void SetBounds(const TRect& bounds) override
     {
+        if (bounds == bounds_)
+            return;
         bounds_ = bounds;
         ApplyHeights();
     }
     void SetFont(const TFont& font) override
     {
         Win32WinPeer::SetFont(font);
-        ApplyHeights();
+        if (bounds_.Height > 0)
+            ApplyHeights();
     }
     void SetText(const std::string& text) override
     {
@@ -80,8 +85,11 @@ public:
     TEditState EditState() const override { return edit_ ? EditStateOf(edit_->Handle()) : TEditState{}; }
     void SetDropDownCount(int count) override
     {
+        if (std::max(count, 1) == dropDownCount_)
+            return;
         dropDownCount_ = std::max(count, 1);
-        ApplyHeights();
+        if (bounds_.Height > 0)
+            ApplyHeights();
     }
 
     void Notified(WORD code) override
@@ -123,7 +131,8 @@ private:
     // the window's own height also holds the opened list of DropDownCount entries.
     void ApplyHeights()
     {
-        SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, ItemHeight);
+        if (SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0) != ItemHeight)
+            SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, ItemHeight);
         int field = static_cast<int>(SendMessageW(Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
         for (int attempt = 0; attempt < 2 && bounds_.Height > 0 && ClosedHeight() != bounds_.Height; ++attempt) {
             field += bounds_.Height - ClosedHeight();
