@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 """Draws MAINICON.xpm, the program's icon: the sawn end of a log with its growth rings, 32x32 in
-24-bit colour, transparent round the bark. Run it again after changing the drawing:
+24-bit colour, transparent round the bark; and the same picture as MAINICON.ico, the icon resource
+of the Windows program. Run it again after changing the drawing:
     python3 ui/resources/make_mainicon.py > ui/resources/MAINICON.xpm
+    python3 ui/resources/make_mainicon.py --ico > ui/resources/MAINICON.ico
 """
 import math
+import struct
+import sys
 
 SIZE = 32
 CENTRE = (16.0, 16.0)
@@ -47,7 +51,30 @@ def pixel(x, y):
     return "heartwood" if ring_r < 8.5 else "sapwood"
 
 
+def ico():
+    """One 32x32 image, 24-bit colour with its transparency mask, rows from the bottom."""
+    colour, mask = b"", b""
+    for y in reversed(range(SIZE)):
+        bits = 0
+        for x in range(SIZE):
+            value = PALETTE[pixel(x, y)][1]
+            if value == "None":
+                colour += b"\0\0\0"
+                bits |= 1 << (SIZE - 1 - x)
+            else:
+                r, g, b = (int(value[i:i + 2], 16) for i in (1, 3, 5))
+                colour += bytes((b, g, r))
+        mask += bits.to_bytes(SIZE // 8, "big")
+    header = struct.pack("<IiiHHIIiiII", 40, SIZE, 2 * SIZE, 1, 24, 0, len(colour) + len(mask), 0, 0, 0, 0)
+    image = header + colour + mask
+    directory = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", SIZE, SIZE, 0, 0, 1, 24, len(image), 22)
+    sys.stdout.buffer.write(directory + image)
+
+
 def main():
+    if sys.argv[1:] == ["--ico"]:
+        ico()
+        return
     used = {}
     rows = []
     for y in range(SIZE):

@@ -1,0 +1,458 @@
+// The whole program on the Win32 backend, in-process: Form1 built from its layout in native
+// controls, the handlers, both boxes, the clipboard, keyboard navigation and the settings change.
+// Everything goes through the program's own message loop; boxes are driven from a timer.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Win32Testing.h"
+#include "ui/Frame.h"
+#include "ui/Unit1.h"
+#include "ui/toolkit/win32/Win32Text.h"
+
+namespace {
+
+using namespace win32test;
+using toolkit::win32::FromAnsi;
+
+const wchar_t* const ErrorBoxClass = L"#32770";
+const wchar_t* const InformationBoxClass = L"KubaturnikInformationBox";
+const char* const MissingLog = "Брёвна с такими параметрами отсутствуют. Выберите другие параметры.";
+
+std::string Utf8(const std::wstring& text)
+{
+    return toolkit::win32::FromWide(text);
+}
+
+HWND ApplicationWindowHandle()
+{
+    return GetWindow(HandleOf(Form1), GW_OWNER);
+}
+
+// The frame, the application window and Form1, once for the whole program, as Project1 starts them.
+class Program : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        frame_ = std::make_unique<ui::TFrame>();
+        ui::Application->Initialize();
+        ui::Application->CreateForm(Form1);
+        Form1->Show();
+        Pump();
+    }
+    void TearDown() override { frame_.reset(); }
+
+private:
+    std::unique_ptr<ui::TFrame> frame_;
+};
+
+// Each case starts from the window as it comes up: entry 0 everywhere, "1" in every field, no
+// results, the main window active.
+class Window : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (toolkit::TComboBox* list : {Form1->ComboBox1, Form1->ComboBox2, Form1->ComboBox3, Form1->ComboBox4,
+                                          Form1->ComboBox5, Form1->ComboBox6, Form1->ComboBox7, Form1->ComboBox8})
+            list->SetItemIndex(0);
+        for (toolkit::TEdit* field : {Form1->Edit1, Form1->Edit2, Form1->Edit3})
+            field->SetText("1");
+        for (toolkit::TLabel* result : {Form1->Label5, Form1->Label12, Form1->Label17})
+            result->SetCaption("");
+        SetForegroundWindow(HandleOf(Form1));
+        Pump();
+    }
+
+    static void Click(const toolkit::TButton* button)
+    {
+        SendMessageW(HandleOf(button), BM_CLICK, 0, 0);
+        Pump();
+    }
+
+    // Clicks the button and returns what the error box said (caption and text); the box is closed
+    // with its OK button.
+    struct ErrorBox {
+        std::string Caption, Text;
+        bool StopIcon = false, OwnedByApplicationWindow = false, MainWindowDisabled = false;
+    };
+    static ErrorBox ClickForErrorBox(const toolkit::TButton* button)
+    {
+        ErrorBox seen;
+        const bool closed = WithBoxes([&] { Click(button); }, {[&] {
+            HWND box = FindBox(ErrorBoxClass);
+            if (box == nullptr)
+                return false;
+            seen = {Utf8(TextOf(box)), Utf8(MessageBoxText(box)), ShowsStopIcon(box),
+                    GetWindow(box, GW_OWNER) == ApplicationWindowHandle(), !IsWindowEnabled(HandleOf(Form1))};
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+            return true;
+        }});
+        EXPECT_TRUE(closed) << "no error box";
+        return seen;
+    }
+};
+
+TEST_F(Window, CalculatesTheDefaults)
+{
+    Click(Form1->Button1);
+    Click(Form1->Button3);
+    Click(Form1->Button2);
+    EXPECT_EQ(Utf8(TextOf(HandleOf(Form1->Label5))), "0,06");
+    EXPECT_EQ(Utf8(TextOf(HandleOf(Form1->Label17))), "0,0132");
+    EXPECT_EQ(Utf8(TextOf(HandleOf(Form1->Label12))), "0,026");
+}
+
+TEST_F(Window, ReportsAnEmptyQuantityInTheErrorBox)
+{
+    Click(Form1->Button1);
+    SetWindowTextW(HandleOf(Form1->Edit1), L"");
+    const ErrorBox box = ClickForErrorBox(Form1->Button1);
+    EXPECT_EQ(box.Text, "'' is not a valid integer value.");
+    EXPECT_EQ(box.Caption, ui::ApplicationTitle());
+    EXPECT_TRUE(box.StopIcon);
+    EXPECT_TRUE(box.OwnedByApplicationWindow);
+    EXPECT_TRUE(box.MainWindowDisabled) << "the box is modal to the whole program";
+    EXPECT_TRUE(IsWindowEnabled(HandleOf(Form1)));
+    EXPECT_EQ(GetActiveWindow(), HandleOf(Form1)) << "the window that was active gets the activation back";
+    EXPECT_EQ(Utf8(TextOf(HandleOf(Form1->Label5))), "0,06") << "the result keeps its former text";
+}
+
+TEST_F(Window, AnswersTheMissingLogWithTheInformationBoxAndResetsTheDiameter)
+{
+    Form1->ComboBox4->SetItemIndex(10); // 8 m
+    Form1->ComboBox5->SetItemIndex(90); // 100 cm
+    std::string caption, text;
+    const bool closed = WithBoxes([&] { Click(Form1->Button2); }, {[&] {
+        HWND box = FindBox(InformationBoxClass);
+        if (box == nullptr)
+            return false;
+        caption = Utf8(TextOf(box));
+        text = Utf8(TextOf(GetWindow(box, GW_CHILD)));
+        Press(GetFocus(), VK_RETURN);
+        return true;
+    }});
+    ASSERT_TRUE(closed);
+    EXPECT_EQ(caption, ui::ApplicationTitle());
+    EXPECT_EQ(text, MissingLog);
+    EXPECT_EQ(Form1->ComboBox5->ItemIndex(), 0);
+    EXPECT_EQ(Utf8(TextOf(EditPartOf(Form1->ComboBox5))), "10");
+    EXPECT_EQ(Utf8(TextOf(HandleOf(Form1->Label12))), "");
+}
+
+// Opens the information box and plays the steps in it.
+bool InInformationBox(std::vector<Step> steps)
+{
+    Form1->ComboBox4->SetItemIndex(10);
+    Form1->ComboBox5->SetItemIndex(90);
+    return WithBoxes([] { SendMessageW(HandleOf(Form1->Button2), BM_CLICK, 0, 0); }, std::move(steps));
+}
+
+HWND InformationBoxButton()
+{
+    return GetDlgItem(FindBox(InformationBoxClass), IDOK);
+}
+
+TEST_F(Window, CopiesTheInformationBoxAsSevenAnsiLines)
+{
+    EmptyTheClipboard();
+    std::string afterShiftedCopy, afterCopy;
+    bool openAfterCopy = false;
+    ASSERT_TRUE(InInformationBox({
+        [&] { return FindBox(InformationBoxClass) != nullptr; },
+        [&] {
+            Press(InformationBoxButton(), 'C', {VK_CONTROL, VK_SHIFT});
+            afterShiftedCopy = ClipboardAnsiText();
+            Press(InformationBoxButton(), 'C', {VK_CONTROL});
+            afterCopy = ClipboardAnsiText();
+            openAfterCopy = FindBox(InformationBoxClass) != nullptr;
+            Press(InformationBoxButton(), VK_RETURN);
+            return true;
+        },
+    }));
+    EXPECT_EQ(afterShiftedCopy, "<none>") << "Ctrl+Shift+C copies nothing";
+    const std::string divider(27, '-');
+    const std::string expected = divider + "\r\n" + ui::ApplicationTitle() + "\r\n" + divider + "\r\n" + MissingLog +
+                                 "\r\n" + divider + "\r\n" + "OK   \r\n" + divider + "\r\n";
+    EXPECT_EQ(FromAnsi(afterCopy), expected);
+    EXPECT_NE(afterCopy.find('\xC1'), std::string::npos) << "Cyrillic in Windows-1251 ('Б' is C1)";
+    EXPECT_TRUE(openAfterCopy);
+}
+
+TEST_F(Window, ClosesTheInformationBoxOnlyOnThePlainKeys)
+{
+    bool openAfterModifiedKeys = false;
+    ASSERT_TRUE(InInformationBox({
+        [&] { return FindBox(InformationBoxClass) != nullptr; },
+        [&] {
+            Press(InformationBoxButton(), VK_RETURN, {VK_CONTROL});
+            Press(InformationBoxButton(), VK_ESCAPE, {VK_SHIFT});
+            openAfterModifiedKeys = FindBox(InformationBoxClass) != nullptr;
+            Press(InformationBoxButton(), VK_ESCAPE);
+            return true;
+        },
+        [&] { return FindBox(InformationBoxClass) == nullptr; },
+    }));
+    EXPECT_TRUE(openAfterModifiedKeys) << "Ctrl+Enter and Shift+Esc leave the box open";
+}
+
+TEST_F(Window, ReportsAClipboardThatAnotherProgramHoldsOverTheInformationBox)
+{
+    HANDLE held = CreateEventW(nullptr, TRUE, FALSE, L"Kubaturnik.Test.ClipboardHeld");
+    HANDLE release = CreateEventW(nullptr, TRUE, FALSE, L"Kubaturnik.Test.ClipboardRelease");
+    Process holder(ProgramFolder() + L"ui_win32_clipboard_holder.exe");
+    ASSERT_TRUE(holder.Started());
+    ASSERT_EQ(WaitForSingleObject(held, 20000), WAIT_OBJECT_0);
+
+    std::string errorText;
+    bool informationBoxDisabled = false, informationBoxStayed = false;
+    std::optional<HeldKeys> control;
+    const bool done = InInformationBox({
+        [&] {
+            if (FindBox(InformationBoxClass) == nullptr)
+                return false;
+            control.emplace(std::vector<int>{VK_CONTROL});
+            PostKey(InformationBoxButton(), 'C');
+            return true;
+        },
+        [&] {
+            HWND box = FindBox(ErrorBoxClass);
+            if (box == nullptr)
+                return false;
+            control.reset();
+            errorText = Utf8(MessageBoxText(box));
+            informationBoxDisabled = !IsWindowEnabled(FindBox(InformationBoxClass));
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+            return true;
+        },
+        [&] {
+            if (FindBox(ErrorBoxClass) != nullptr)
+                return false;
+            informationBoxStayed = FindBox(InformationBoxClass) != nullptr;
+            PostMessageW(FindBox(InformationBoxClass), WM_CLOSE, 0, 0);
+            return true;
+        },
+    });
+    SetEvent(release);
+    EXPECT_EQ(holder.WaitForExit(), 0);
+    CloseHandle(held);
+    CloseHandle(release);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(errorText, "Cannot open clipboard.");
+    EXPECT_TRUE(informationBoxDisabled) << "the error box is modal over the information box";
+    EXPECT_TRUE(informationBoxStayed);
+}
+
+TEST_F(Window, LetsOnlyDigitsIntoAQuantityField)
+{
+    HWND field = HandleOf(Form1->Edit1);
+    SetFocus(field);
+    SendMessageW(field, EM_SETSEL, 1, 1);
+    Type(field, L"a -,.\b\x044F+2");
+    EXPECT_EQ(Utf8(TextOf(field)), "12");
+}
+
+TEST_F(Window, CompletesTypingFromTheEntriesAndLeavesNoneSelectedAfterBackspace)
+{
+    toolkit::TComboBox* diameters = Form1->ComboBox5;
+    HWND edit = EditPartOf(diameters);
+    SetFocus(edit);
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    Type(edit, L"1");
+    EXPECT_EQ(diameters->EditState(), (toolkit::TEditState{"10", 1, 1})) << "\"0\" highlighted";
+    EXPECT_EQ(diameters->ItemIndex(), 0);
+    Type(edit, L"5");
+    EXPECT_EQ(diameters->EditState(), (toolkit::TEditState{"15", 2, 0}));
+    EXPECT_EQ(diameters->ItemIndex(), 5);
+    EXPECT_EQ(SendMessageW(HandleOf(diameters), CB_GETCURSEL, 0, 0), 5) << "the native selection follows";
+
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    Type(edit, L"100");
+    EXPECT_EQ(diameters->ItemIndex(), 90);
+    SendMessageW(edit, EM_SETSEL, 3, 3);
+    Type(edit, L"\b");
+    EXPECT_EQ(Utf8(TextOf(edit)), "10");
+    EXPECT_EQ(diameters->ItemIndex(), -1) << "no entry, although \"10\" is one";
+    EXPECT_EQ(ClickForErrorBox(Form1->Button2).Text, "'' is not a valid integer value.");
+}
+
+TEST_F(Window, PicksAnEntryWithTheArrowKeys)
+{
+    HWND edit = EditPartOf(Form1->ComboBox4);
+    SetFocus(edit);
+    Press(edit, VK_DOWN);
+    EXPECT_EQ(Form1->ComboBox4->ItemIndex(), 1);
+    EXPECT_EQ(Utf8(TextOf(edit)), "3,5");
+}
+
+TEST_F(Window, WalksTheTabSequenceBothWays)
+{
+    const std::vector<HWND> sequence = {
+        EditPartOf(Form1->ComboBox1), EditPartOf(Form1->ComboBox2), EditPartOf(Form1->ComboBox3),
+        HandleOf(Form1->Button1),     HandleOf(Form1->Edit1),       EditPartOf(Form1->ComboBox4),
+        EditPartOf(Form1->ComboBox5), HandleOf(Form1->Button2),     HandleOf(Form1->Edit3),
+        EditPartOf(Form1->ComboBox6), EditPartOf(Form1->ComboBox7), EditPartOf(Form1->ComboBox8),
+        HandleOf(Form1->Button3),     HandleOf(Form1->Edit2)};
+    SetFocus(sequence.front());
+    for (std::size_t i = 1; i <= sequence.size(); ++i) {
+        Press(Focus(), VK_TAB);
+        EXPECT_EQ(Focus(), sequence[i % sequence.size()]) << "Tab number " << i;
+    }
+    for (std::size_t i = sequence.size(); i-- > 0;) {
+        Press(Focus(), VK_TAB, {VK_SHIFT});
+        EXPECT_EQ(Focus(), sequence[i]) << "Shift+Tab towards number " << i;
+    }
+    SetFocus(HandleOf(Form1->Button1));
+    Press(Focus(), VK_TAB);
+    EXPECT_EQ(SendMessageW(HandleOf(Form1->Edit1), EM_GETSEL, 0, 0), MAKELONG(0, 1))
+        << "entering a field with Tab highlights its text";
+}
+
+TEST_F(Window, GivesTheFocusBackAfterTheWindowWasInactive)
+{
+    HWND edit = HandleOf(Form1->Edit3);
+    SetFocus(edit);
+    HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    SetActiveWindow(other);
+    Pump();
+    SetActiveWindow(HandleOf(Form1));
+    Pump();
+    EXPECT_EQ(Focus(), edit);
+    DestroyWindow(other);
+}
+
+TEST_F(Window, StandsWhereTheLayoutSaysWithADialogFrame)
+{
+    HWND form = HandleOf(Form1);
+    RECT client{}, outer{};
+    GetClientRect(form, &client);
+    GetWindowRect(form, &outer);
+    EXPECT_EQ(client.right, 738);
+    EXPECT_EQ(client.bottom, 178);
+    EXPECT_EQ(outer.left, 358);
+    EXPECT_EQ(outer.top, 158);
+    const LONG_PTR style = GetWindowLongPtrW(form, GWL_STYLE);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+
+    RECT list{}, field{};
+    GetWindowRect(HandleOf(Form1->ComboBox5), &list);
+    GetWindowRect(HandleOf(Form1->Edit3), &field);
+    EXPECT_EQ(list.bottom - list.top, 21);
+    EXPECT_EQ(field.bottom - field.top, 21);
+    EXPECT_EQ(SendMessageW(HandleOf(Form1->ComboBox5), CB_GETITEMHEIGHT, 0, 0), 13);
+    EXPECT_EQ(SendMessageW(HandleOf(Form1->ComboBox5), CB_GETCOUNT, 0, 0), 91);
+}
+
+LOGFONTW FontOf(const toolkit::TControl* control)
+{
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(HandleOf(control), WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font;
+}
+
+TEST_F(Window, UsesMsSansSerifEightPointAndBoldForTheResults)
+{
+    for (const toolkit::TControl* control : std::vector<const toolkit::TControl*>{
+             Form1->Label4, Form1->Label5, Form1->ComboBox1, Form1->Edit1, Form1->Button1}) {
+        const LOGFONTW font = FontOf(control);
+        EXPECT_EQ(std::wstring(font.lfFaceName), L"MS Sans Serif") << control->Name();
+        EXPECT_EQ(font.lfHeight, -11) << control->Name();
+        EXPECT_EQ(font.lfWeight >= FW_BOLD, control == Form1->Label5) << control->Name();
+    }
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(HandleOf(Form1->Label4), WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    EXPECT_EQ(std::wstring(face), L"MS Sans Serif") << "the real face, not a substitute";
+    EXPECT_EQ(metrics.tmHeight, 13);
+    RECT label{};
+    GetWindowRect(HandleOf(Form1->Label2), &label);
+    EXPECT_EQ(label.right - label.left, 122) << "\"Ширина в миллиметрах:\" as wide as designed";
+}
+
+TEST_F(Window, HasOneTaskbarEntryOnTheApplicationWindow)
+{
+    HWND application = ApplicationWindowHandle();
+    ASSERT_NE(application, nullptr);
+    EXPECT_EQ(GetWindow(application, GW_OWNER), nullptr);
+    EXPECT_TRUE(IsWindowVisible(application));
+    EXPECT_EQ(Utf8(TextOf(application)), ui::ApplicationTitle());
+    RECT area{};
+    GetWindowRect(application, &area);
+    EXPECT_EQ(area.right - area.left, 0);
+    EXPECT_EQ(area.bottom - area.top, 0);
+    EXPECT_EQ(area.left, GetSystemMetrics(SM_CXSCREEN) / 2);
+    EXPECT_NE(SendMessageW(application, WM_GETICON, ICON_BIG, 0), 0);
+
+    // Of the window commands, the entry's menu holds these three (Wine adds an item of its own).
+    HMENU menu = GetSystemMenu(application, FALSE);
+    std::vector<UINT> commands;
+    for (UINT command : {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE})
+        if (GetMenuState(menu, command, MF_BYCOMMAND) != static_cast<UINT>(-1))
+            commands.push_back(command);
+    EXPECT_EQ(commands, (std::vector<UINT>{SC_RESTORE, SC_MINIMIZE, SC_CLOSE}));
+}
+
+TEST_F(Window, MinimisesAndRestoresWithTheTaskbarEntry)
+{
+    HWND application = ApplicationWindowHandle();
+    HWND field = HandleOf(Form1->Edit2);
+    SetFocus(field);
+    SendMessageW(application, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    Pump();
+    EXPECT_TRUE(IsIconic(application));
+    EXPECT_FALSE(IsWindowVisible(HandleOf(Form1)));
+    SendMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
+    Pump();
+    EXPECT_TRUE(IsWindowVisible(HandleOf(Form1)));
+    EXPECT_EQ(Focus(), field) << "the focus returns to the control that had it";
+}
+
+// The user's separator changes inside this session (another process's change is not seen by a
+// running program), then the system announces it.
+class DecimalSeparator {
+public:
+    DecimalSeparator()
+    {
+        GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, original_, 8);
+    }
+    ~DecimalSeparator() { Set(original_, WM_SETTINGCHANGE); }
+    static void Set(const wchar_t* separator, UINT announcement)
+    {
+        SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator);
+        SendMessageW(ApplicationWindowHandle(), announcement, 0, reinterpret_cast<LPARAM>(L"intl"));
+        Pump();
+    }
+
+private:
+    wchar_t original_[8] = {};
+};
+
+TEST_F(Window, ReadsTheDecimalMarkAgainOnASettingsChangeAndANewTaskbar)
+{
+    DecimalSeparator separator;
+    separator.Set(L".", WM_SETTINGCHANGE);
+    Click(Form1->Button1);
+    EXPECT_EQ(Utf8(TextOf(HandleOf(Form1->Label5))), "0.06");
+    separator.Set(L",", RegisterWindowMessageW(L"TaskbarCreated"));
+    Click(Form1->Button1);
+    EXPECT_EQ(Utf8(TextOf(HandleOf(Form1->Label5))), "0,06");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    testing::AddGlobalTestEnvironment(new Program);
+    return RUN_ALL_TESTS();
+}

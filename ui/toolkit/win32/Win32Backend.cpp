@@ -1,0 +1,287 @@
+#include "ui/toolkit/win32/Win32Backend.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "ui/toolkit/win32/Win32ApplicationWindow.h"
+#include "ui/toolkit/win32/Win32Controls.h"
+#include "ui/toolkit/win32/Win32Forms.h"
+#include "ui/toolkit/win32/Win32Modal.h"
+#include "ui/toolkit/win32/Win32Text.h"
+
+namespace toolkit::backend {
+
+std::unique_ptr<Backend> CreateBackend()
+{
+    return std::make_unique<win32::Win32Backend>();
+}
+
+} // namespace toolkit::backend
+
+namespace toolkit::win32 {
+
+namespace {
+
+// The windows whose keyboard navigation the dialog manager does: our forms and boxes, all
+// control parents.
+bool NavigatesByDialogManager(HWND window)
+{
+    return window != nullptr && NativeWindow::FromHandle(window) != nullptr &&
+           (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0;
+}
+
+} // namespace
+
+Win32Backend::Win32Backend() = default;
+
+Win32Backend::~Win32Backend() = default;
+
+std::unique_ptr<backend::FormPeer> Win32Backend::CreateForm(backend::FormEvents& events)
+{
+    return CreateFormPeer(*this, events);
+}
+
+std::unique_ptr<backend::GroupBoxPeer> Win32Backend::CreateGroupBox(backend::WinControlPeer& parent)
+{
+    return CreateGroupBoxPeer(*this, parent);
+}
+
+std::unique_ptr<backend::LabelPeer> Win32Backend::CreateLabel(backend::WinControlPeer& parent)
+{
+    return CreateLabelPeer(*this, parent);
+}
+
+std::unique_ptr<backend::ButtonPeer> Win32Backend::CreateButton(backend::WinControlPeer& parent,
+                                                                backend::ButtonEvents& events)
+{
+    return CreateButtonPeer(*this, parent, events);
+}
+
+std::unique_ptr<backend::EditPeer> Win32Backend::CreateEdit(backend::WinControlPeer& parent, backend::EditEvents& events)
+{
+    return CreateEditPeer(*this, parent, events);
+}
+
+std::unique_ptr<backend::ComboBoxPeer> Win32Backend::CreateComboBox(backend::WinControlPeer& parent,
+                                                                    backend::ComboBoxEvents& events)
+{
+    return CreateComboBoxPeer(*this, parent, events);
+}
+
+// ---- The application window and the forms -----------------------------------------------------
+
+void Win32Backend::CreateApplicationWindow(const std::string& title, const TIconImage* icon)
+{
+    applicationWindow_ = std::make_unique<ApplicationWindow>(*this, title, icon);
+}
+
+HWND Win32Backend::ApplicationHandle() const
+{
+    return applicationWindow_ ? applicationWindow_->Handle() : nullptr;
+}
+
+void Win32Backend::FormCreated(FormWindow& form)
+{
+    forms_.push_back(&form);
+}
+
+void Win32Backend::FormDestroyed(FormWindow& form)
+{
+    std::erase(forms_, &form);
+    if (applicationWindow_)
+        applicationWindow_->FormGone(&form);
+}
+
+void Win32Backend::FormShown(FormWindow& form, TShowRequest request)
+{
+    if (!applicationWindow_)
+        return;
+    const bool minimized = request == TShowRequest::MinimizedNoActivate;
+    applicationWindow_->ShowEntry(minimized);
+    if (minimized)
+        applicationWindow_->ShowOnRestore(&form);
+}
+
+void Win32Backend::FormHidden(FormWindow&)
+{
+    if (!applicationWindow_)
+        return;
+    const bool anyVisible = std::any_of(forms_.begin(), forms_.end(),
+                                        [](const FormWindow* form) { return IsWindowVisible(form->Handle()) != FALSE; });
+    if (!anyVisible)
+        applicationWindow_->HideEntry();
+}
+
+// ---- The event loop ----------------------------------------------------------------------------
+
+bool Win32Backend::NextMessage(MSG& message)
+{
+    if (quitting_)
+        return false;
+    const BOOL result = GetMessageW(&message, nullptr, 0, 0);
+    if (result == 0 || result == -1) {
+        quitting_ = true; // the quit request
+        return false;
+    }
+    return true;
+}
+
+void Win32Backend::Dispatch(MSG& message)
+{
+    HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (NavigatesByDialogManager(root) && IsDialogMessageW(root, &message))
+        return;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+void Win32Backend::RunEventLoop()
+{
+    // GetMessage sleeps while nothing is waiting: an idle program takes no processor time.
+    MSG message;
+    while (NextMessage(message))
+        Dispatch(message);
+}
+
+void Win32Backend::QuitEventLoop()
+{
+    quitting_ = true;
+    PostQuitMessage(0); // wakes the loop, and a system message box's loop ends on it too
+}
+
+void Win32Backend::ProcessMessages()
+{
+    MSG message;
+    while (!quitting_ && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            quitting_ = true;
+            break;
+        }
+        Dispatch(message);
+    }
+}
+
+void Win32Backend::SetEndOfSessionHandler(std::function<void()> handler)
+{
+    endOfSession_ = std::move(handler);
+}
+
+void Win32Backend::SetSettingsChangeHandler(std::function<void()> handler)
+{
+    settingsChanged_ = std::move(handler);
+}
+
+void Win32Backend::SettingsChanged()
+{
+    if (settingsChanged_)
+        settingsChanged_();
+}
+
+void Win32Backend::SessionEnding()
+{
+    if (endOfSession_)
+        endOfSession_();
+}
+
+// ---- The error box -----------------------------------------------------------------------------
+
+void Win32Backend::ShowErrorBox(const std::string& caption, const std::string& text)
+{
+    // The system's message box speaks ANSI, as the program's failure messages do.
+    const std::string ansiText = ToAnsi(text);
+    const std::string ansiCaption = ToAnsi(caption);
+    HWND owner = ApplicationHandle();
+    const HWND active = GetActiveWindow();
+    ApplicationWindowFollows follows(owner, active);
+    ProgramModality modality(owner);
+    MessageBoxA(owner, ansiText.c_str(), ansiCaption.c_str(), MB_OK | MB_ICONSTOP);
+}
+
+// ---- Services ----------------------------------------------------------------------------------
+
+void Win32Backend::SetClipboardText(const std::string& text)
+{
+    const std::string ansi = ToAnsi(text);
+    if (!OpenClipboard(ApplicationHandle()))
+        throw std::runtime_error("Cannot open clipboard");
+    EmptyClipboard();
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, ansi.size() + 1)) {
+        if (void* bytes = GlobalLock(memory)) {
+            std::copy(ansi.c_str(), ansi.c_str() + ansi.size() + 1, static_cast<char*>(bytes));
+            GlobalUnlock(memory);
+            if (SetClipboardData(CF_TEXT, memory) == nullptr)
+                GlobalFree(memory);
+        } else {
+            GlobalFree(memory);
+        }
+    }
+    CloseClipboard();
+}
+
+void Win32Backend::Beep()
+{
+    MessageBeep(0);
+}
+
+std::string Win32Backend::ExecutablePath()
+{
+    // At most 255 characters, as the system reports it, then from the OEM to the ANSI character set.
+    char path[256] = {};
+    const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
+    path[std::min<DWORD>(length, sizeof path - 1)] = '\0';
+    OemToCharA(path, path);
+    return FromAnsi(path);
+}
+
+std::string Win32Backend::LowerCase(std::string_view text)
+{
+    std::string ansi = ToAnsi(text);
+    if (!ansi.empty())
+        CharLowerBuffA(ansi.data(), static_cast<DWORD>(ansi.size()));
+    return FromAnsi(ansi);
+}
+
+TScreenMetrics Win32Backend::ScreenMetrics()
+{
+    TScreenMetrics metrics;
+    const RECT primary = MonitorAreaOf(nullptr);
+    metrics.PrimaryMonitor = {primary.left, primary.top, primary.right - primary.left, primary.bottom - primary.top};
+    HDC screen = GetDC(nullptr);
+    metrics.PixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return metrics;
+}
+
+TFont Win32Backend::MessageBoxFont()
+{
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+        return {};
+    return FromLogFont(metrics.lfMessageFont);
+}
+
+TSize Win32Backend::MeasureText(const TFont& font, std::string_view text)
+{
+    return fonts_.Measure(font, text);
+}
+
+TShowRequest Win32Backend::StartupShowRequest()
+{
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    GetStartupInfoA(&startup);
+    if ((startup.dwFlags & STARTF_USESHOWWINDOW) == 0)
+        return TShowRequest::Normal;
+    switch (startup.wShowWindow) {
+    case SW_SHOWMAXIMIZED:
+        return TShowRequest::Maximized;
+    case SW_SHOWMINNOACTIVE:
+        return TShowRequest::MinimizedNoActivate;
+    default:
+        return TShowRequest::Normal;
+    }
+}
+
+} // namespace toolkit::win32

@@ -1,0 +1,54 @@
+#include "ui/toolkit/win32/Win32Fonts.h"
+
+#include "ui/toolkit/win32/Win32Text.h"
+
+namespace toolkit::win32 {
+
+Fonts::~Fonts()
+{
+    for (auto& [key, font] : fonts_)
+        DeleteObject(font);
+}
+
+HFONT Fonts::Get(const TFont& font)
+{
+    const Key key{font.Name, font.Height, font.Bold};
+    if (auto found = fonts_.find(key); found != fonts_.end())
+        return found->second;
+    LOGFONTW description{};
+    description.lfHeight = font.Height;
+    description.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
+    description.lfCharSet = DEFAULT_CHARSET;
+    description.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    description.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    description.lfQuality = DEFAULT_QUALITY;
+    description.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+    lstrcpynW(description.lfFaceName, ToWide(font.Name).c_str(), LF_FACESIZE);
+    HFONT created = CreateFontIndirectW(&description);
+    if (created == nullptr)
+        created = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    fonts_.emplace(key, created);
+    return created;
+}
+
+TSize Fonts::Measure(const TFont& font, std::string_view text)
+{
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(screen, Get(font));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    const std::wstring wide = ToWide(text);
+    SIZE size{0, 0};
+    if (!wide.empty())
+        GetTextExtentPoint32W(screen, wide.c_str(), static_cast<int>(wide.size()), &size);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    return {size.cx, metrics.tmHeight};
+}
+
+TFont FromLogFont(const LOGFONTW& font)
+{
+    return {FromWide(font.lfFaceName), font.lfHeight, font.lfWeight >= FW_BOLD};
+}
+
+} // namespace toolkit::win32

@@ -1,0 +1,175 @@
+#include "ui/toolkit/win32/Win32Forms.h"
+
+#include <algorithm>
+
+#include "ui/toolkit/win32/Win32Controls.h"
+
+namespace toolkit::win32 {
+
+namespace {
+
+constexpr DWORD DialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr DWORD DialogExtendedStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+constexpr DWORD SizeableStyle = WS_POPUP | WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD SizeableExtendedStyle = WS_EX_CONTROLPARENT;
+
+// A dialog frame's window menu keeps only Move and Close: the form can neither be sized,
+// minimised nor maximised.
+void ReduceToDialogMenu(HWND window)
+{
+    GetSystemMenu(window, TRUE); // back to the default menu first
+    HMENU menu = GetSystemMenu(window, FALSE);
+    for (UINT command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE})
+        DeleteMenu(menu, command, MF_BYCOMMAND);
+}
+
+bool IsWithin(HWND window, HWND ancestor)
+{
+    return window != nullptr && (window == ancestor || IsChild(ancestor, window));
+}
+
+} // namespace
+
+FormWindow::FormWindow(Win32Backend& backend, backend::FormEvents& events)
+    : Win32WinPeer(backend), events_(events)
+{
+    Attach(CreateWindowExW(DialogExtendedStyle, OwnWindowClass(L"KubaturnikForm"), L"", DialogStyle, 0, 0, 0, 0,
+                           backend.ApplicationHandle(), nullptr, GetModuleHandleW(nullptr), nullptr));
+    ReduceToDialogMenu(Handle());
+    backend.FormCreated(*this);
+}
+
+FormWindow::~FormWindow()
+{
+    Owner().FormDestroyed(*this);
+}
+
+void FormWindow::SetPosition(const TPoint& topLeft)
+{
+    position_ = topLeft;
+    ApplyPlacement();
+}
+
+void FormWindow::SetClientSize(const TSize& size)
+{
+    clientSize_ = size;
+    ApplyPlacement();
+}
+
+void FormWindow::SetBorderStyle(TFormBorderStyle style)
+{
+    style_ = style;
+    const bool dialog = style == TFormBorderStyle::Dialog;
+    SetWindowLongPtrW(Handle(), GWL_STYLE, static_cast<LONG_PTR>(dialog ? DialogStyle : SizeableStyle));
+    SetWindowLongPtrW(Handle(), GWL_EXSTYLE, static_cast<LONG_PTR>(dialog ? DialogExtendedStyle : SizeableExtendedStyle));
+    if (dialog)
+        ReduceToDialogMenu(Handle());
+    else
+        GetSystemMenu(Handle(), TRUE);
+    ApplyPlacement();
+}
+
+void FormWindow::ApplyPlacement()
+{
+    RECT outer{0, 0, clientSize_.Width, clientSize_.Height};
+    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
+    SetWindowPos(Handle(), nullptr, position_.X, position_.Y, outer.right - outer.left, outer.bottom - outer.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void FormWindow::SetTabSequence(const std::vector<backend::WinControlPeer*>& sequence)
+{
+    // Every window on the way from a control up to the form goes below its siblings the first time
+    // it is met, so that each parent's children stand in the order of the sequence.
+    std::vector<HWND> placed;
+    for (backend::WinControlPeer* peer : sequence) {
+        std::vector<HWND> chain;
+        for (HWND window = HandleOf(*peer); window != nullptr && window != Handle(); window = GetParent(window))
+            chain.push_back(window);
+        for (auto window = chain.rbegin(); window != chain.rend(); ++window) {
+            if (std::find(placed.begin(), placed.end(), *window) != placed.end())
+                continue;
+            SetWindowPos(*window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            placed.push_back(*window);
+        }
+    }
+}
+
+void FormWindow::Show(TShowRequest request)
+{
+    Owner().FormShown(*this, request);
+    switch (request) {
+    case TShowRequest::Maximized:
+        ShowWindow(Handle(), SW_SHOWMAXIMIZED);
+        break;
+    case TShowRequest::MinimizedNoActivate:
+        break; // the taskbar entry alone, until it is restored
+    case TShowRequest::Normal:
+        ShowRestored();
+        break;
+    }
+}
+
+void FormWindow::ShowRestored()
+{
+    ShowWindow(Handle(), SW_SHOWNORMAL);
+    SetForegroundWindow(Handle());
+}
+
+void FormWindow::Hide()
+{
+    ShowWindow(Handle(), SW_HIDE);
+    Owner().FormHidden(*this);
+}
+
+void FormWindow::SetVisible(bool visible)
+{
+    // The front shows a form with Show(request) right after this; showing it here already would
+    // show it normally (and activate it) before a request to start minimised is applied.
+    if (!visible)
+        Hide();
+}
+
+void FormWindow::RestoreFocus()
+{
+    HWND target = IsWithin(lastFocus_, Handle()) && IsWindowEnabled(lastFocus_) && IsWindowVisible(lastFocus_)
+                      ? lastFocus_
+                      : GetNextDlgTabItem(Handle(), nullptr, FALSE);
+    if (target != nullptr)
+        ::SetFocus(target);
+}
+
+LRESULT FormWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CLOSE:
+        // The front decides: the main form ends the program, another form hides.
+        events_.CloseRequested();
+        return 0;
+    case WM_COMMAND:
+        if (ReflectCommand(wParam, lParam))
+            return 0;
+        return 0; // Enter and Esc without a default or cancel button: nothing
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            if (HWND focus = GetFocus(); IsWithin(focus, Handle()) && focus != Handle())
+                lastFocus_ = focus;
+        } else if (!HIWORD(wParam)) {
+            RestoreFocus();
+        }
+        return 0;
+    case WM_SETFOCUS:
+        RestoreFocus();
+        return 0;
+    default:
+        return Default(message, wParam, lParam);
+    }
+}
+
+std::unique_ptr<backend::FormPeer> CreateFormPeer(Win32Backend& backend, backend::FormEvents& events)
+{
+    return std::make_unique<FormWindow>(backend, events);
+}
+
+} // namespace toolkit::win32

@@ -1,0 +1,46 @@
+#pragma once
+// The form peer: a top-level window owned by the application window. Tab and Shift+Tab, Enter on a
+// focused button and the arrow keys go through the dialog manager (IsDialogMessage), which walks
+// the controls in their z-order: the tab sequence is laid down as that order. The focus returns to
+// the control that had it whenever the form is activated again.
+
+#include <vector>
+
+#include "ui/toolkit/win32/Win32Peer.h"
+
+namespace toolkit::win32 {
+
+class FormWindow final : public Win32WinPeer<backend::FormPeer> {
+public:
+    FormWindow(Win32Backend& backend, backend::FormEvents& events);
+    ~FormWindow() override;
+
+    void SetBounds(const TRect&) override {}
+    void SetPosition(const TPoint& topLeft) override;
+    void SetClientSize(const TSize& size) override;
+    void SetBorderStyle(TFormBorderStyle style) override;
+    void SetTabSequence(const std::vector<backend::WinControlPeer*>& sequence) override;
+    void Show(TShowRequest request) override;
+    void Hide() override;
+    void SetVisible(bool visible) override;
+
+    // Shows the form in its normal state: the start-up request to show minimised has been
+    // answered by restoring the taskbar entry.
+    void ShowRestored();
+    // Gives the focus to the control that had it last, or to the first of the tab sequence.
+    void RestoreFocus();
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    void ApplyPlacement();
+
+    backend::FormEvents& events_;
+    TPoint position_;
+    TSize clientSize_;
+    TFormBorderStyle style_ = TFormBorderStyle::Dialog;
+    HWND lastFocus_ = nullptr;
+};
+
+} // namespace toolkit::win32

@@ -1,0 +1,164 @@
+// Editable drop-down lists: a system COMBOBOX (CBS_DROPDOWN), whose edit part is subclassed so that
+// typed characters and Backspace go to the front's completion rules first. The front decides which
+// entry is selected; this peer keeps the native selection equal to it and reports only the user's
+// picks and arrow steps.
+
+#include <algorithm>
+
+#include "ui/toolkit/win32/Win32Controls.h"
+#include "ui/toolkit/win32/Win32Peer.h"
+
+namespace toolkit::win32 {
+
+namespace {
+
+constexpr int ItemHeight = 13;
+
+class ComboBoxWindow;
+
+// The edit part of a list.
+class ComboEdit final : public NativeWindow {
+public:
+    ComboEdit(HWND edit, ComboBoxWindow& list) : list_(list) { Attach(edit, false); }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    ComboBoxWindow& list_;
+};
+
+class ComboBoxWindow final : public Win32WinPeer<backend::ComboBoxPeer> {
+public:
+    ComboBoxWindow(Win32Backend& backend, const backend::ControlPeer& parent, backend::ComboBoxEvents& events)
+        : Win32WinPeer(backend), events_(events)
+    {
+        CreateChild(L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL, 0, parent);
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        if (GetComboBoxInfo(Handle(), &info) && info.hwndItem != nullptr)
+            edit_ = std::make_unique<ComboEdit>(info.hwndItem, *this);
+    }
+
+    void SetBounds(const TRect& bounds) override
+    {
+        bounds_ = bounds;
+        ApplyHeights();
+    }
+    void SetFont(const TFont& font) override
+    {
+        Win32WinPeer::SetFont(font);
+        ApplyHeights();
+    }
+    void SetText(const std::string& text) override
+    {
+        if (edit_)
+            SetWindowTextW(edit_->Handle(), ToWide(text).c_str());
+    }
+    void SetItems(const std::vector<std::string>& items) override
+    {
+        const TEditState shown = EditState();
+        const int index = static_cast<int>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0));
+        SendMessageW(Handle(), CB_RESETCONTENT, 0, 0);
+        for (const std::string& item : items)
+            SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(item).c_str()));
+        SetSelection(index < static_cast<int>(items.size()) ? index : -1, shown);
+    }
+    void SetSelection(int index, const TEditState& shown) override
+    {
+        applying_ = true;
+        SendMessageW(Handle(), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+        if (edit_) {
+            win32::SetEditState(edit_->Handle(), shown);
+            // The system shows a list's highlight only while it has the focus (it highlights the
+            // whole text when the focus comes).
+            if (GetFocus() != edit_->Handle())
+                SendMessageW(edit_->Handle(), EM_SETSEL, static_cast<WPARAM>(-1), 0);
+        }
+        applying_ = false;
+    }
+    TEditState EditState() const override { return edit_ ? EditStateOf(edit_->Handle()) : TEditState{}; }
+    void SetDropDownCount(int count) override
+    {
+        dropDownCount_ = std::max(count, 1);
+        ApplyHeights();
+    }
+
+    void Notified(WORD code) override
+    {
+        if (applying_)
+            return;
+        const int index = static_cast<int>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0));
+        const bool dropped = SendMessageW(Handle(), CB_GETDROPPEDSTATE, 0, 0) != 0;
+        // A pick in the opened list comes with SELENDOK; a step with the arrows in the closed list
+        // with SELCHANGE alone. Moving through the opened list picks nothing yet.
+        if (index >= 0 && (code == CBN_SELENDOK || (code == CBN_SELCHANGE && !dropped)))
+            events_.SelectedByUser(index);
+    }
+
+    // The edit part's typed character; true when the front consumed it.
+    bool CharTyped(wchar_t character)
+    {
+        if (character == L'\b')
+            return Apply(events_.BackspaceTyped(EditState()));
+        if (character < L' ' || character == 0x7F)
+            return false;
+        const char key = AnsiByteOf(character);
+        return Apply(events_.CharTyped(FromAnsi(std::string(1, key)), EditState()));
+    }
+
+protected:
+    HWND FocusWindow() const override { return edit_ ? edit_->Handle() : Handle(); }
+
+private:
+    bool Apply(const TComboAnswer& answer)
+    {
+        if (answer.Consumed)
+            SetSelection(answer.Index, answer.Shown);
+        return answer.Consumed;
+    }
+
+    // The closed list is as high as the layout says (its font gives that height by itself, else
+    // the selection field is made to fit; twice, as some systems add a margin to the height set);
+    // the window's own height also holds the opened list of DropDownCount entries.
+    void ApplyHeights()
+    {
+        SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, ItemHeight);
+        int field = static_cast<int>(SendMessageW(Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+        for (int attempt = 0; attempt < 2 && bounds_.Height > 0 && ClosedHeight() != bounds_.Height; ++attempt) {
+            field += bounds_.Height - ClosedHeight();
+            SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+        }
+        const int dropped = bounds_.Height + dropDownCount_ * ItemHeight + 2;
+        SetWindowPos(Handle(), nullptr, bounds_.Left, bounds_.Top, bounds_.Width, dropped, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    int ClosedHeight() const
+    {
+        RECT closed;
+        GetWindowRect(Handle(), &closed);
+        return closed.bottom - closed.top;
+    }
+
+    backend::ComboBoxEvents& events_;
+    std::unique_ptr<ComboEdit> edit_;
+    TRect bounds_;
+    int dropDownCount_ = 8;
+    bool applying_ = false;
+};
+
+LRESULT ComboEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CHAR && list_.CharTyped(static_cast<wchar_t>(wParam)))
+        return 0;
+    return Default(message, wParam, lParam);
+}
+
+} // namespace
+
+std::unique_ptr<backend::ComboBoxPeer> CreateComboBoxPeer(Win32Backend& backend, backend::WinControlPeer& parent,
+                                                          backend::ComboBoxEvents& events)
+{
+    return std::make_unique<ComboBoxWindow>(backend, parent, events);
+}
+
+} // namespace toolkit::win32

@@ -1,0 +1,74 @@
+#pragma once
+// What every Win32 peer does alike: it owns one native window and forwards the common properties
+// to it. Child controls are created hidden and sized by the front right after.
+
+#include "ui/toolkit/Peers.h"
+#include "ui/toolkit/win32/Win32Backend.h"
+#include "ui/toolkit/win32/Win32Text.h"
+#include "ui/toolkit/win32/Win32Window.h"
+
+namespace toolkit::win32 {
+
+inline HWND HandleOf(const backend::ControlPeer& peer)
+{
+    return static_cast<HWND>(peer.NativeHandle());
+}
+
+template <class Interface>
+class Win32Peer : public Interface, public NativeWindow {
+public:
+    explicit Win32Peer(Win32Backend& backend) : backend_(backend) {}
+
+    void SetBounds(const TRect& bounds) override
+    {
+        SetWindowPos(Handle(), nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    void SetText(const std::string& text) override { SetWindowTextW(Handle(), ToWide(text).c_str()); }
+    void SetFont(const TFont& font) override
+    {
+        SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(backend_.FontCache().Get(font)), TRUE);
+    }
+    void SetVisible(bool visible) override { ShowWindow(Handle(), visible ? SW_SHOWNA : SW_HIDE); }
+    void SetEnabled(bool enabled) override { EnableWindow(Handle(), enabled ? TRUE : FALSE); }
+    // Windows' accessibility takes a control's name from its own text and from the label that
+    // stands before it; there is nothing to store.
+    void SetAccessibleName(const std::string&) override {}
+    void SetAccessibleDescription(const std::string&) override {}
+    void* NativeHandle() const override { return Handle(); }
+
+protected:
+    Win32Backend& Owner() const { return backend_; }
+
+    void CreateChild(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, const backend::ControlPeer& parent)
+    {
+        Attach(CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
+                               HandleOf(parent), NextControlId(), GetModuleHandleW(nullptr), nullptr));
+    }
+
+private:
+    Win32Backend& backend_;
+};
+
+// A peer that can take the keyboard focus: a tab stop carries WS_TABSTOP, which the dialog
+// manager's Tab walks.
+template <class Interface>
+class Win32WinPeer : public Win32Peer<Interface> {
+public:
+    using Win32Peer<Interface>::Win32Peer;
+
+    void SetTabStop(bool tabStop) override
+    {
+        LONG_PTR style = GetWindowLongPtrW(this->Handle(), GWL_STYLE);
+        style = tabStop ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+        SetWindowLongPtrW(this->Handle(), GWL_STYLE, style);
+    }
+    void SetFocus() override { ::SetFocus(this->Handle()); }
+    bool Focused() const override { return GetFocus() != nullptr && GetFocus() == FocusWindow(); }
+
+protected:
+    // The window that holds the focus when this control has it (a list's edit part).
+    virtual HWND FocusWindow() const { return this->Handle(); }
+};
+
+} // namespace toolkit::win32

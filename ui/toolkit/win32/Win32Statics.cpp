@@ -1,0 +1,107 @@
+// Controls that take no input: the group box, a frame of our own class that holds its controls and
+// draws its etched line with the caption on it, and the label, a system STATIC control.
+
+#include "ui/toolkit/win32/Win32Controls.h"
+#include "ui/toolkit/win32/Win32Peer.h"
+
+namespace toolkit::win32 {
+
+namespace {
+
+class GroupBoxWindow final : public Win32WinPeer<backend::GroupBoxPeer> {
+public:
+    GroupBoxWindow(Win32Backend& backend, const backend::ControlPeer& parent) : Win32WinPeer(backend)
+    {
+        // A control parent: the dialog manager's Tab walks into it.
+        CreateChild(OwnWindowClass(L"KubaturnikGroupBox", CS_HREDRAW | CS_VREDRAW), WS_CLIPCHILDREN,
+                    WS_EX_CONTROLPARENT, parent);
+    }
+
+    void SetText(const std::string& text) override
+    {
+        Win32WinPeer::SetText(text);
+        InvalidateRect(Handle(), nullptr, TRUE);
+    }
+    void SetFont(const TFont& font) override
+    {
+        font_ = Owner().FontCache().Get(font);
+        InvalidateRect(Handle(), nullptr, TRUE);
+    }
+    void SetFocus() override {} // a frame takes no focus
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        switch (message) {
+        case WM_PAINT:
+            Paint();
+            return 0;
+        case WM_COMMAND:
+            if (ReflectCommand(wParam, lParam))
+                return 0;
+            break;
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORBTN:
+            // The form's answer, so that colours are the same inside a frame and outside it.
+            return SendMessageW(GetParent(Handle()), message, wParam, lParam);
+        default:
+            break;
+        }
+        return Default(message, wParam, lParam);
+    }
+
+private:
+    // The etched frame starts half a text line down; the caption stands on it, 8 pixels in, on
+    // the background colour.
+    void Paint()
+    {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(Handle(), &paint);
+        HGDIOBJ previousFont = SelectObject(dc, font_ != nullptr ? font_ : GetStockObject(DEFAULT_GUI_FONT));
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        RECT client;
+        GetClientRect(Handle(), &client);
+        RECT frame{client.left, client.top + metrics.tmHeight / 2 - 1, client.right, client.bottom};
+        DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+        const std::wstring caption = ToWide(WindowText(Handle()));
+        if (!caption.empty()) {
+            RECT text{8, 0, client.right - 8, metrics.tmHeight};
+            SetBkMode(dc, OPAQUE);
+            SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+            SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+            DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &text,
+                      DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+        }
+        SelectObject(dc, previousFont);
+        EndPaint(Handle(), &paint);
+    }
+
+    HFONT font_ = nullptr;
+};
+
+class LabelWindow final : public Win32Peer<backend::LabelPeer> {
+public:
+    LabelWindow(Win32Backend& backend, const backend::ControlPeer& parent) : Win32Peer(backend)
+    {
+        // One line, cut off at its edge; no "&" prefixes in the captions.
+        CreateChild(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, parent);
+    }
+
+    void SetFocusControl(backend::WinControlPeer*) override {}
+};
+
+} // namespace
+
+std::unique_ptr<backend::GroupBoxPeer> CreateGroupBoxPeer(Win32Backend& backend, backend::WinControlPeer& parent)
+{
+    return std::make_unique<GroupBoxWindow>(backend, parent);
+}
+
+std::unique_ptr<backend::LabelPeer> CreateLabelPeer(Win32Backend& backend, backend::WinControlPeer& parent)
+{
+    return std::make_unique<LabelWindow>(backend, parent);
+}
+
+} // namespace toolkit::win32
