@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -383,35 +384,37 @@ private slots:
         std::vector<TWidest> widest = {{Form1->Label5, Form1->GroupBox1, "", 0},
                                        {Form1->Label17, Form1->GroupBox3, "", 0},
                                        {Form1->Label12, Form1->GroupBox2, "", 0}};
+        // Under either mark: the texts differ only in the mark.
         auto consider = [](TWidest& w, double volume) {
-            const std::string text = calc::VolumeToText(volume);
-            if (text.size() >= w.Text.size()) {
+            std::string text = calc::VolumeToText(volume);
+            if (text.size() < w.Text.size()) {
+                return;
+            }
+            for (const char mark : {',', '.'}) {
+                std::replace(text.begin(), text.end(), text.find(',') != std::string::npos ? ',' : '.', mark);
                 const int width = ui::Application->Backend().MeasureText(w.Label->Font(), text).Width;
                 if (width > w.Width) {
                     w = {w.Label, w.Frame, text, width};
                 }
             }
         };
-        for (const char mark : {',', '.'}) {
-            calc::SetDecimalMark(mark);
-            for (int quantity = 1; quantity <= 1000; ++quantity) {
-                for (int length : {6, 7}) {
-                    for (int width : {100, 150, 180, 200}) {
-                        for (int thickness : {100, 150, 180, 200}) {
-                            consider(widest[0], calc::SawnTimberVolume(length, width, thickness, quantity));
-                        }
+        for (int quantity = 1; quantity <= 1000; ++quantity) {
+            for (int length : {6, 7}) {
+                for (int width : {100, 150, 180, 200}) {
+                    for (int thickness : {100, 150, 180, 200}) {
+                        consider(widest[0], calc::SawnTimberVolume(length, width, thickness, quantity));
                     }
                 }
-                for (int width = 100; width <= 500; width += 50) {
-                    for (int thickness : {22, 25, 32, 40, 50}) {
-                        consider(widest[1], calc::SawnTimberVolume(6, width, thickness, quantity));
-                    }
+            }
+            for (int width = 100; width <= 500; width += 50) {
+                for (int thickness : {22, 25, 32, 40, 50}) {
+                    consider(widest[1], calc::SawnTimberVolume(6, width, thickness, quantity));
                 }
-                for (double length : calc::LogVolumeTable.Lengths) {
-                    for (int diameter = 10; diameter <= 100; ++diameter) {
-                        if (const auto volume = calc::RoundLogVolume(length, diameter, quantity)) {
-                            consider(widest[2], *volume);
-                        }
+            }
+            for (double length : calc::LogVolumeTable.Lengths) {
+                for (int diameter = 10; diameter <= 100; ++diameter) {
+                    if (const auto volume = calc::RoundLogVolume(length, diameter, quantity)) {
+                        consider(widest[2], *volume);
                     }
                 }
             }
