@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,22 @@ private slots:
         }
         for (toolkit::TLabel* result : {Form1->Label5, Form1->Label12, Form1->Label17}) {
             QCOMPARE(result->Caption(), std::string());
+        }
+    }
+
+    // Members of one access are laid out in their order of declaration.
+    void fieldsAreDeclaredInTheWindowsOrder()
+    {
+        const std::vector<const void*> fields = {
+            &Form1->GroupBox1, &Form1->GroupBox2, &Form1->GroupBox3, &Form1->ComboBox1, &Form1->ComboBox2,
+            &Form1->Label1,    &Form1->Label2,    &Form1->ComboBox3, &Form1->Label3,    &Form1->Button1,
+            &Form1->Label4,    &Form1->Label5,    &Form1->ComboBox4, &Form1->ComboBox5, &Form1->Label8,
+            &Form1->Label9,    &Form1->Button2,   &Form1->Label10,   &Form1->Label12,   &Form1->ComboBox6,
+            &Form1->Label14,   &Form1->Label15,   &Form1->Label16,   &Form1->ComboBox7, &Form1->ComboBox8,
+            &Form1->Button3,   &Form1->Label17,   &Form1->Label18,   &Form1->Edit1,     &Form1->Label6,
+            &Form1->Label7,    &Form1->Edit2,     &Form1->Edit3,     &Form1->Label11};
+        for (std::size_t i = 1; i < fields.size(); ++i) {
+            QVERIFY2(std::less<const void*>()(fields[i - 1], fields[i]), std::to_string(i).c_str());
         }
     }
 
