@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,6 +82,22 @@ private slots:
         }
         for (toolkit::TLabel* result : {Form1->Label5, Form1->Label12, Form1->Label17}) {
             QCOMPARE(result->Caption(), std::string());
+        }
+    }
+
+    // Members of one access are laid out in their order of declaration.
+    void fieldsAreDeclaredInTheWindowsOrder()
+    {
+        const std::vector<const void*> fields = {
+            &Form1->GroupBox1, &Form1->GroupBox2, &Form1->GroupBox3, &Form1->ComboBox1, &Form1->ComboBox2,
+            &Form1->Label1,    &Form1->Label2,    &Form1->ComboBox3, &Form1->Label3,    &Form1->Button1,
+            &Form1->Label4,    &Form1->Label5,    &Form1->ComboBox4, &Form1->ComboBox5, &Form1->Label8,
+            &Form1->Label9,    &Form1->Button2,   &Form1->Label10,   &Form1->Label12,   &Form1->ComboBox6,
+            &Form1->Label14,   &Form1->Label15,   &Form1->Label16,   &Form1->ComboBox7, &Form1->ComboBox8,
+            &Form1->Button3,   &Form1->Label17,   &Form1->Label18,   &Form1->Edit1,     &Form1->Label6,
+            &Form1->Label7,    &Form1->Edit2,     &Form1->Edit3,     &Form1->Label11};
+        for (std::size_t i = 1; i < fields.size(); ++i) {
+            QVERIFY2(std::less<const void*>()(fields[i - 1], fields[i]), std::to_string(i).c_str());
         }
     }
 
@@ -383,35 +401,37 @@ private slots:
         std::vector<TWidest> widest = {{Form1->Label5, Form1->GroupBox1, "", 0},
                                        {Form1->Label17, Form1->GroupBox3, "", 0},
                                        {Form1->Label12, Form1->GroupBox2, "", 0}};
+        // Under either mark: the texts differ only in the mark.
         auto consider = [](TWidest& w, double volume) {
-            const std::string text = calc::VolumeToText(volume);
-            if (text.size() >= w.Text.size()) {
+            std::string text = calc::VolumeToText(volume);
+            if (text.size() < w.Text.size()) {
+                return;
+            }
+            for (const char mark : {',', '.'}) {
+                std::replace(text.begin(), text.end(), text.find(',') != std::string::npos ? ',' : '.', mark);
                 const int width = ui::Application->Backend().MeasureText(w.Label->Font(), text).Width;
                 if (width > w.Width) {
                     w = {w.Label, w.Frame, text, width};
                 }
             }
         };
-        for (const char mark : {',', '.'}) {
-            calc::SetDecimalMark(mark);
-            for (int quantity = 1; quantity <= 1000; ++quantity) {
-                for (int length : {6, 7}) {
-                    for (int width : {100, 150, 180, 200}) {
-                        for (int thickness : {100, 150, 180, 200}) {
-                            consider(widest[0], calc::SawnTimberVolume(length, width, thickness, quantity));
-                        }
+        for (int quantity = 1; quantity <= 1000; ++quantity) {
+            for (int length : {6, 7}) {
+                for (int width : {100, 150, 180, 200}) {
+                    for (int thickness : {100, 150, 180, 200}) {
+                        consider(widest[0], calc::SawnTimberVolume(length, width, thickness, quantity));
                     }
                 }
-                for (int width = 100; width <= 500; width += 50) {
-                    for (int thickness : {22, 25, 32, 40, 50}) {
-                        consider(widest[1], calc::SawnTimberVolume(6, width, thickness, quantity));
-                    }
+            }
+            for (int width = 100; width <= 500; width += 50) {
+                for (int thickness : {22, 25, 32, 40, 50}) {
+                    consider(widest[1], calc::SawnTimberVolume(6, width, thickness, quantity));
                 }
-                for (double length : calc::LogVolumeTable.Lengths) {
-                    for (int diameter = 10; diameter <= 100; ++diameter) {
-                        if (const auto volume = calc::RoundLogVolume(length, diameter, quantity)) {
-                            consider(widest[2], *volume);
-                        }
+            }
+            for (double length : calc::LogVolumeTable.Lengths) {
+                for (int diameter = 10; diameter <= 100; ++diameter) {
+                    if (const auto volume = calc::RoundLogVolume(length, diameter, quantity)) {
+                        consider(widest[2], *volume);
                     }
                 }
             }
