@@ -33,6 +33,9 @@ HWND ApplicationWindowHandle()
     return GetWindow(HandleOf(Form1), GW_OWNER);
 }
 
+// Where the focus was when the window first came up.
+HWND firstFocus = nullptr;
+
 // The frame, the application window and Form1, once for the whole program, as Project1 starts them.
 class Program : public testing::Environment {
 public:
@@ -43,6 +46,7 @@ public:
         ui::Application->CreateForm(Form1);
         Form1->Show();
         Pump();
+        firstFocus = GetFocus();
     }
     void TearDown() override { frame_.reset(); }
 
@@ -309,6 +313,25 @@ TEST_F(Window, WalksTheTabSequenceBothWays)
     Press(Focus(), VK_TAB);
     EXPECT_EQ(SendMessageW(HandleOf(Form1->Edit1), EM_GETSEL, 0, 0), MAKELONG(0, 1))
         << "entering a field with Tab highlights its text";
+}
+
+TEST_F(Window, StartsWithTheFocusInTheFirstListOfTheTabSequence)
+{
+    EXPECT_EQ(firstFocus, EditPartOf(Form1->ComboBox1));
+}
+
+TEST_F(Window, PressesAButtonWithEnterOrSpaceOnlyWhileItHasTheFocus)
+{
+    SetFocus(HandleOf(Form1->Edit1));
+    Press(Focus(), VK_RETURN);
+    Press(Focus(), VK_ESCAPE);
+    EXPECT_EQ(Utf8(TextOf(HandleOf(Form1->Label5))), "") << "no default or cancel button";
+    SetFocus(HandleOf(Form1->Button1));
+    Press(Focus(), VK_RETURN);
+    EXPECT_EQ(Utf8(TextOf(HandleOf(Form1->Label5))), "0,06");
+    SetFocus(HandleOf(Form1->Button3));
+    Press(Focus(), VK_SPACE);
+    EXPECT_EQ(Utf8(TextOf(HandleOf(Form1->Label17))), "0,0132");
 }
 
 TEST_F(Window, GivesTheFocusBackAfterTheWindowWasInactive)

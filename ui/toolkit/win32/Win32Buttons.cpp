@@ -1,5 +1,6 @@
-// Push buttons: a click, Space, or Enter while the button has the focus (the dialog manager turns
-// that into the same notification) calls the front.
+// Push buttons: a click, Space, or Enter while the button has the focus calls the front. The dialog
+// manager presses a default button on Enter, so a button is the default one exactly while it has
+// the focus (and looks it); no button is one otherwise.
 
 #include "ui/toolkit/win32/Win32Controls.h"
 #include "ui/toolkit/win32/Win32Peer.h"
@@ -20,6 +21,16 @@ public:
     {
         if (code == BN_CLICKED)
             events_.Clicked();
+    }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SETFOCUS || message == WM_KILLFOCUS) {
+            const WPARAM style = message == WM_SETFOCUS ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+            SendMessageW(Handle(), BM_SETSTYLE, style, TRUE);
+        }
+        return Default(message, wParam, lParam);
     }
 
 private:
