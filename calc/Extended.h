@@ -25,7 +25,9 @@ public:
     constexpr std::uint16_t SignAndExponent() const { return signAndExponent_; }
     constexpr std::uint64_t Significand() const { return significand_; }
 
-    // Exact widenings: every int32, uint64 and double (NaN and infinities included) is representable.
+    // Exact widenings: every int32, uint64 and double (quiet NaNs and infinities included) is
+    // representable. A signaling NaN raises MathError("Invalid floating point operation"), as the
+    // unit's load of one does.
     static Extended FromInt32(std::int32_t value);
     static Extended FromUInt64(std::uint64_t value);
     static Extended FromDouble(double value);

@@ -11,14 +11,14 @@ namespace {
 
 constexpr std::uint32_t Opaque = 0xFF000000u;
 
-std::optional<std::uint32_t> ParseColour(std::string_view spec)
+std::optional<std::uint32_t> ParseColour(std::string_view colourText)
 {
-    if (spec == "None" || spec == "none")
+    if (colourText == "None" || colourText == "none")
         return 0u;
-    if (spec.size() != 7 || spec[0] != '#')
+    if (colourText.size() != 7 || colourText[0] != '#')
         return std::nullopt;
     std::uint32_t rgb = 0;
-    for (char c : spec.substr(1)) {
+    for (char c : colourText.substr(1)) {
         int digit = c >= '0' && c <= '9' ? c - '0'
                   : c >= 'a' && c <= 'f' ? c - 'a' + 10
                   : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
@@ -47,10 +47,10 @@ std::optional<TIconImage> DecodeXpm(const char* const* lines, int lineCount)
         if (line.size() < static_cast<std::size_t>(perPixel) + 4)
             return std::nullopt;
         std::istringstream rest{std::string(line.substr(perPixel))};
-        std::string key, spec;
-        if (!(rest >> key >> spec) || key != "c")
+        std::string key, colourText;
+        if (!(rest >> key >> colourText) || key != "c")
             return std::nullopt;
-        std::optional<std::uint32_t> colour = ParseColour(spec);
+        std::optional<std::uint32_t> colour = ParseColour(colourText);
         if (!colour)
             return std::nullopt;
         palette.emplace(std::string(line.substr(0, perPixel)), *colour);
