@@ -78,6 +78,8 @@ protected:
     // The text that was last set, whatever the native widget shows now.
     const std::string& StoredText() const { return text_; }
     void StoreText(std::string_view text) { text_ = text; }
+    // Visibility changed by a peer call of the subclass's own (a form shown as a request asks).
+    void StoreVisible(bool visible) { visible_ = visible; }
     // Bounds changed by the layer itself (a label sizing itself), pushed like SetBounds.
     void ChangeBounds(const TRect& bounds);
 

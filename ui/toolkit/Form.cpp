@@ -94,7 +94,9 @@ void TForm::HandleNeeded()
 void TForm::ShowAs(TShowRequest request)
 {
     HandleNeeded();
-    TControl::SetVisible(true);
+    // Only the request shows the window: showing it normally first would flash and activate it
+    // before a request to start minimised is applied.
+    StoreVisible(true);
     FormPeer()->Show(request);
     TWinControl* first = activeControl_;
     if (first == nullptr) {
@@ -108,7 +110,7 @@ void TForm::ShowAs(TShowRequest request)
 
 void TForm::Hide()
 {
-    TControl::SetVisible(false);
+    StoreVisible(false);
     if (FormPeer() != nullptr)
         FormPeer()->Hide();
 }

@@ -126,9 +126,9 @@ void FormWindow::Hide()
 
 void FormWindow::SetVisible(bool visible)
 {
-    // The front shows a form with Show(request) right after this; showing it here already would
-    // show it normally (and activate it) before a request to start minimised is applied.
-    if (!visible)
+    if (visible)
+        Show(TShowRequest::Normal);
+    else
         Hide();
 }
 
