@@ -1,6 +1,7 @@
 // Top-level windows: the form peer.
 
 #include <QCloseEvent>
+#include <QScreen>
 #include <QWidget>
 
 #include "ui/toolkit/qt/QtBackend.h"
@@ -37,7 +38,13 @@ public:
     }
 
     void SetText(const std::string& text) override { widget()->setWindowTitle(ToQt(text)); }
-    void SetPosition(const TPoint& topLeft) override { widget()->move(topLeft.X, topLeft.Y); }
+    void SetPosition(const TPoint& topLeft) override
+    {
+        // The designed place is in screen pixels, whatever scale Qt draws the window at.
+        const QScreen* screen = widget()->screen();
+        const qreal ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+        widget()->move(qRound(topLeft.X / ratio), qRound(topLeft.Y / ratio));
+    }
     void SetClientSize(const TSize& size) override
     {
         clientSize_ = size;
