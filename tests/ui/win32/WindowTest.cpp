@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <oleacc.h>
+
 #include "Win32Testing.h"
 #include "ui/Frame.h"
 #include "ui/Unit1.h"
@@ -26,6 +28,25 @@ const char* const MissingLog = "Брёвна с такими параметра�
 std::string Utf8(const std::wstring& text)
 {
     return toolkit::win32::FromWide(text);
+}
+
+// What the system's accessibility tells a screen reader a window is called.
+std::string AccessibleName(HWND window)
+{
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                          reinterpret_cast<void**>(&accessible))))
+        return "(no accessible object)";
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    const HRESULT result = accessible->get_accName(self, &name);
+    accessible->Release();
+    std::string text = result == S_OK && name != nullptr ? Utf8(name) : "(no name)";
+    SysFreeString(name);
+    return text;
 }
 
 HWND ApplicationWindowHandle()
@@ -313,6 +334,31 @@ TEST_F(Window, WalksTheTabSequenceBothWays)
     Press(Focus(), VK_TAB);
     EXPECT_EQ(SendMessageW(HandleOf(Form1->Edit1), EM_GETSEL, 0, 0), MAKELONG(0, 1))
         << "entering a field with Tab highlights its text";
+}
+
+// The system's accessibility names a list or a field after the static right before it, as in
+// the system's own dialogs; Tab passes over statics, so the sequence above stays as it is.
+TEST_F(Window, StandsEachCaptionRightBeforeTheListOrFieldItNames)
+{
+    const std::vector<const toolkit::TWinControl*> named = {
+        Form1->ComboBox1, Form1->ComboBox2, Form1->ComboBox3, Form1->ComboBox4, Form1->ComboBox5, Form1->ComboBox6,
+        Form1->ComboBox7, Form1->ComboBox8, Form1->Edit1,     Form1->Edit2,     Form1->Edit3};
+    for (const toolkit::TWinControl* control : named) {
+        const toolkit::TLabel* caption = nullptr;
+        for (int i = 0; i < Form1->ComponentCount(); ++i)
+            if (auto* label = dynamic_cast<const toolkit::TLabel*>(Form1->Components(i));
+                label != nullptr && label->FocusControl() == control)
+                caption = label;
+        ASSERT_NE(caption, nullptr) << control->Name() << " has no caption";
+        HWND previous = GetWindow(HandleOf(control), GW_HWNDPREV);
+        EXPECT_EQ(previous, HandleOf(caption)) << control->Name();
+        EXPECT_EQ(Utf8(TextOf(previous)), caption->Caption()) << control->Name();
+    }
+    EXPECT_EQ(Utf8(TextOf(GetWindow(HandleOf(Form1->ComboBox1), GW_HWNDPREV))), "Толщина в миллиметрах:");
+    // What a screen reader is told, where it can be asked here: Wine's accessibility names a field
+    // after the static before it, but a list after its own text, so the lists rest on the order.
+    for (const toolkit::TEdit* field : {Form1->Edit1, Form1->Edit2, Form1->Edit3})
+        EXPECT_EQ(AccessibleName(HandleOf(field)), "Количество:") << field->Name();
 }
 
 TEST_F(Window, StartsWithTheFocusInTheFirstListOfTheTabSequence)

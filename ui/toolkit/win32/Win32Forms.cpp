@@ -1,8 +1,7 @@
 #include "ui/toolkit/win32/Win32Forms.h"
 
-#include <algorithm>
-
 #include "ui/toolkit/win32/Win32Controls.h"
+#include "ui/toolkit/win32/Win32ZOrder.h"
 
 namespace toolkit::win32 {
 
@@ -81,20 +80,15 @@ void FormWindow::ApplyPlacement()
 
 void FormWindow::SetTabSequence(const std::vector<backend::WinControlPeer*>& sequence)
 {
-    // Every window on the way from a control up to the form goes below its siblings the first time
-    // it is met, so that each parent's children stand in the order of the sequence.
-    std::vector<HWND> placed;
-    for (backend::WinControlPeer* peer : sequence) {
-        std::vector<HWND> chain;
-        for (HWND window = HandleOf(*peer); window != nullptr && window != Handle(); window = GetParent(window))
-            chain.push_back(window);
-        for (auto window = chain.rbegin(); window != chain.rend(); ++window) {
-            if (std::find(placed.begin(), placed.end(), *window) != placed.end())
-                continue;
-            SetWindowPos(*window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-            placed.push_back(*window);
-        }
-    }
+    tabSequence_.clear();
+    for (backend::WinControlPeer* peer : sequence)
+        tabSequence_.push_back(HandleOf(*peer));
+    ArrangeChildren();
+}
+
+void FormWindow::ArrangeChildren()
+{
+    ArrangeZOrder(Handle(), tabSequence_);
 }
 
 void FormWindow::Show(TShowRequest request)

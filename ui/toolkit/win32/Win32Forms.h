@@ -1,8 +1,9 @@
 #pragma once
 // The form peer: a top-level window owned by the application window. Tab and Shift+Tab, Enter on a
 // focused button and the arrow keys go through the dialog manager (IsDialogMessage), which walks
-// the controls in their z-order: the tab sequence is laid down as that order. The focus returns to
-// the control that had it whenever the form is activated again.
+// the controls in their z-order: the tab sequence is laid down as that order, with each caption
+// right before the control it names (Win32ZOrder.h). The focus returns to the control that had it
+// whenever the form is activated again.
 
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     void ShowRestored();
     // Gives the focus to the control that had it last, or to the first of the tab sequence.
     void RestoreFocus();
+    // Lays the z-order down again, after a caption was tied to another control.
+    void ArrangeChildren();
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -41,6 +44,7 @@ private:
     TSize clientSize_;
     TFormBorderStyle style_ = TFormBorderStyle::Dialog;
     HWND lastFocus_ = nullptr;
+    std::vector<HWND> tabSequence_;
 };
 
 } // namespace toolkit::win32

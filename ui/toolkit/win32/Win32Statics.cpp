@@ -2,6 +2,7 @@
 // draws its etched line with the caption on it, and the label, a system STATIC control.
 
 #include "ui/toolkit/win32/Win32Controls.h"
+#include "ui/toolkit/win32/Win32Forms.h"
 #include "ui/toolkit/win32/Win32Peer.h"
 
 namespace toolkit::win32 {
@@ -89,7 +90,18 @@ public:
         CreateChild(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, parent);
     }
 
-    void SetFocusControl(backend::WinControlPeer*) override {}
+    // The system's accessibility names a list or a field after the static right before it: the
+    // form puts this label there.
+    void SetFocusControl(backend::WinControlPeer* control) override
+    {
+        focusControl_ = control != nullptr ? HandleOf(*control) : nullptr;
+        if (auto* form = dynamic_cast<FormWindow*>(FromHandle(GetAncestor(Handle(), GA_ROOT))))
+            form->ArrangeChildren();
+    }
+    HWND NamedWindow() const override { return focusControl_; }
+
+private:
+    HWND focusControl_ = nullptr;
 };
 
 } // namespace

@@ -23,6 +23,8 @@ public:
 
     // A notification from this control to its parent (the WM_COMMAND code), handed back to it.
     virtual void Notified(WORD /*code*/) {}
+    // The window that this one names for the system's accessibility (a label's focus control).
+    virtual HWND NamedWindow() const { return nullptr; }
 
 protected:
     // Takes over a freshly created window (null: creation failed, which leaves no window). An

@@ -1,0 +1,103 @@
+#include "ui/toolkit/win32/Win32ZOrder.h"
+
+#include <algorithm>
+#include <map>
+
+#include "ui/toolkit/win32/Win32Window.h"
+
+namespace toolkit::win32 {
+
+namespace {
+
+// A frame whose children the dialog manager walks: the form and the group boxes, not the parts
+// of a list.
+bool IsFrame(HWND window)
+{
+    return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0;
+}
+
+std::vector<HWND> ChildrenOf(HWND frame)
+{
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(frame, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        children.push_back(child);
+    return children;
+}
+
+// Named window -> its caption, for captions that stand in the same frame as what they name.
+void CollectCaptions(HWND frame, std::map<HWND, HWND>& captions)
+{
+    for (HWND child : ChildrenOf(frame)) {
+        if (const NativeWindow* object = NativeWindow::FromHandle(child)) {
+            HWND named = object->NamedWindow();
+            if (named != nullptr && IsWindow(named) && GetParent(named) == frame)
+                captions.emplace(named, child);
+        }
+        if (IsFrame(child))
+            CollectCaptions(child, captions);
+    }
+}
+
+// The windows in the order they are to stand in, each frame's children among themselves.
+class Arrangement {
+public:
+    explicit Arrangement(HWND form) : form_(form) { CollectCaptions(form, captions_); }
+
+    void PlaceSequence(const std::vector<HWND>& tabSequence)
+    {
+        // A control inside a group box places the box first, where the box's first control is.
+        for (HWND control : tabSequence) {
+            std::vector<HWND> chain;
+            for (HWND window = control; window != nullptr && window != form_; window = GetParent(window))
+                chain.push_back(window);
+            std::for_each(chain.rbegin(), chain.rend(), [this](HWND window) { PlaceWithCaption(window); });
+        }
+    }
+
+    void PlaceRest(HWND frame)
+    {
+        for (HWND child : ChildrenOf(frame)) {
+            if (!IsCaption(child))
+                PlaceWithCaption(child); // a caption comes with what it names
+            if (IsFrame(child))
+                PlaceRest(child);
+        }
+    }
+
+    const std::vector<HWND>& Order() const { return order_; }
+
+private:
+    void PlaceWithCaption(HWND window)
+    {
+        if (auto caption = captions_.find(window); caption != captions_.end())
+            Place(caption->second);
+        Place(window);
+    }
+    void Place(HWND window)
+    {
+        if (std::find(order_.begin(), order_.end(), window) == order_.end())
+            order_.push_back(window);
+    }
+    bool IsCaption(HWND window) const
+    {
+        return std::any_of(captions_.begin(), captions_.end(), [window](const auto& c) { return c.second == window; });
+    }
+
+    HWND form_;
+    std::map<HWND, HWND> captions_;
+    std::vector<HWND> order_;
+};
+
+} // namespace
+
+void ArrangeZOrder(HWND form, const std::vector<HWND>& tabSequence)
+{
+    Arrangement arrangement(form);
+    arrangement.PlaceSequence(tabSequence);
+    arrangement.PlaceRest(form);
+    // Each goes below its siblings in turn, so every frame's children end up in the order found.
+    for (HWND window : arrangement.Order())
+        SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+} // namespace toolkit::win32
