@@ -27,7 +27,7 @@ std::vector<std::string> WholeNumbers(int first, int last)
 constexpr char WindowCaption[] = "Производство пиломатериалов\u00A0 " KUBATURNIK_SELLER_PHONE;
 
 // One maker per kind of row, so that every row of the table below reads as what it is.
-TControlLayout Frame(std::string name, int left, int top, int width, int height, std::string caption,
+TControlLayout Box(std::string name, int left, int top, int width, int height, std::string caption,
                      int tabOrder)
 {
     return {GroupBox, std::move(name), "", left, top, width, height, std::move(caption), {}, true, tabOrder,
@@ -93,7 +93,7 @@ TFormLayout MakeForm1Layout()
         .DesignTextHeight = 13,
         .Controls = {
             // Name, parent, left, top, width, [height,] text or entries, tab order, ...
-            Frame("GroupBox1", 248, 0, 241, 177, beams, 0),
+            Box("GroupBox1", 248, 0, 241, 177, beams, 0),
             Caption("Label1", "GroupBox1", 8, 24, 84, length, "ComboBox3"),
             Caption("Label2", "GroupBox1", 8, 48, 122, width, "ComboBox2"),
             Caption("Label3", "GroupBox1", 8, 72, 129, thickness, "ComboBox1"),
@@ -106,7 +106,7 @@ TFormLayout MakeForm1Layout()
             Calculate("Button1", "GroupBox1", 8, 120, 225, 3, "Button1Click", beams),
             Quantity("Edit1", "GroupBox1", 76, 96, 153, 4),
 
-            Frame("GroupBox2", 488, 0, 249, 177, logs, 1),
+            Box("GroupBox2", 488, 0, 249, 177, logs, 1),
             Caption("Label8", "GroupBox2", 8, 24, 84, length, "ComboBox4"),
             Caption("Label9", "GroupBox2", 8, 48, 126, "Диаметр в сантиметрах:", "ComboBox5"),
             Caption("Label10", "GroupBox2", 8, 133, 185, "Объём брёвен в кубических метрах:"),
@@ -119,7 +119,7 @@ TFormLayout MakeForm1Layout()
             Calculate("Button2", "GroupBox2", 8, 101, 233, 2, "Button2Click", logs),
             Quantity("Edit3", "GroupBox2", 74, 74, 164, 3),
 
-            Frame("GroupBox3", 0, 0, 249, 177, boards, 2),
+            Box("GroupBox3", 0, 0, 249, 177, boards, 2),
             Caption("Label14", "GroupBox3", 8, 48, 122, width, "ComboBox7"),
             Caption("Label15", "GroupBox3", 8, 72, 129, thickness, "ComboBox6"),
             Caption("Label16", "GroupBox3", 8, 24, 84, length, "ComboBox8"),

@@ -1,5 +1,5 @@
 #pragma once
-// The layout of the main window Form1: three calculators side by side, each in a captioned frame.
+// The layout of the main window Form1: three calculators side by side, each in a captioned group box.
 
 #include "ui/FormLayout.h"
 

@@ -118,7 +118,7 @@ void BuildForm(toolkit::TForm& form, const TFormLayout& layout, const TFormBindi
 
 TFormLayout ScaledForScreen(const TFormLayout& design)
 {
-    toolkit::backend::Backend& backend = toolkit::Application->Backend();
+    toolkit::backend::Backend& backend = *toolkit::CurrentBackend();
     return ScaledLayout(design, toolkit::Application->Screen().PixelsPerInch, [&](int fontHeight) {
         return backend.MeasureText({design.FontName, fontHeight, false}, "").Height;
     });

@@ -15,12 +15,12 @@ inline constexpr int NoTabOrder = -1;
 struct TControlLayout {
     TControlClass Class;
     std::string Name;
-    std::string Parent;  // the name of its frame; empty for a child of the form itself
+    std::string Parent;  // the name of its group box; empty for a child of the form itself
     int Left;            // pixels at 96 dpi, from the top left of the parent's client area
     int Top;
     int Width;
     int Height;
-    std::string Caption;  // caption of a frame, label or button; initial text of a field
+    std::string Caption;  // caption of a group box, label or button; initial text of a field
     std::vector<std::string> Items;  // entries of a list, in their order; entry 0 selected at start
     bool Bold = false;
     int TabOrder = NoTabOrder;  // order among the siblings; NoTabOrder for labels
@@ -47,7 +47,7 @@ struct TFormLayout {
 // The control of that name, or nullptr.
 const TControlLayout* FindControl(const TFormLayout& form, std::string_view name);
 
-// Whether a control of the class can hold the keyboard focus (frames and labels cannot).
+// Whether a control of the class can hold the keyboard focus (group boxes and labels cannot).
 bool TakesFocus(TControlClass controlClass);
 
 } // namespace ui

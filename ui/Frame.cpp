@@ -17,9 +17,9 @@ namespace {
 
 std::unique_ptr<toolkit::TApplication> TheApplication;
 
-toolkit::backend::Backend& Platform()
+toolkit::backend::Backend& Backend()
 {
-    return Application->Backend();
+    return *toolkit::CurrentBackend();
 }
 
 } // namespace
@@ -32,9 +32,9 @@ TFrame::TFrame()
     calc::RefreshDecimalMark();
     // Step 3, the application object: title, icon, the hidden application window.
     TheApplication = std::make_unique<toolkit::TApplication>(toolkit::backend::CreateBackend());
-    toolkit::backend::Backend& platform = Platform();
-    Application->SetTitle(TitleFromExecutablePath(platform.ExecutablePath(), platform.PathSeparator(),
-                                                  [&](std::string_view text) { return platform.LowerCase(text); }));
+    toolkit::backend::Backend& backend = Backend();
+    Application->SetTitle(TitleFromExecutablePath(backend.ExecutablePath(), backend.PathSeparator(),
+                                                  [&](std::string_view text) { return backend.LowerCase(text); }));
     Application->SetIcon(MAINICON().Pixels.empty() ? nullptr : &MAINICON());
     Application->OnException = [](const std::string& message) { ReportFailure(message); };
     Application->OnSettingsChange = [] { calc::RefreshDecimalMark(); };
@@ -67,7 +67,7 @@ const toolkit::TIconImage& MAINICON()
 
 void ShowErrorBox(std::string_view message)
 {
-    Platform().ShowErrorBox(ApplicationTitle(), ErrorBoxText(message));
+    Backend().ShowErrorBox(ApplicationTitle(), ErrorBoxText(message));
 }
 
 void ReportFailure(std::string_view message)
@@ -82,12 +82,12 @@ void ShowInformationBox(std::string_view text)
     request.Text = text;
     request.CopyRequested = [caption = request.Caption, shown = request.Text] {
         toolkit::Guarded(nullptr, [&] {
-            Platform().Beep();
+            Backend().Beep();
             std::string button(toolkit::InformationBoxButtonCaption);
-            Platform().SetClipboardText(MessageBoxClipboardText(caption, shown, {button}));
+            Backend().SetClipboardText(MessageBoxClipboardText(caption, shown, {button}));
         });
     };
-    Platform().ShowInformationBox(request);
+    Backend().ShowInformationBox(request);
 }
 
 } // namespace ui

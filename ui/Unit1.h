@@ -1,7 +1,7 @@
 #pragma once
 // The main window: three calculators side by side (edged boards, beams, round logs). Its controls
 // come from its layout (Form1Layout.h) when it is created; the handlers read the selected entries
-// and the typed quantity, compute the volume and write it into the frame's result label.
+// and the typed quantity, compute the volume and write it into the group box's result label.
 
 #include "ui/toolkit/Toolkit.h"
 

@@ -28,18 +28,18 @@ const TControlLayout& Control(const std::string& name)
 TEST(Form1Layout, EveryControlHasAUniqueNameAndAFrameCreatedBeforeIt)
 {
     std::set<std::string> created;
-    int frames = 0;
+    int groupBoxes = 0;
     for (const TControlLayout& control : Layout().Controls) {
         EXPECT_TRUE(created.insert(control.Name).second) << control.Name;
         if (control.Class == TControlClass::GroupBox) {
             EXPECT_EQ(control.Parent, "") << control.Name;
-            ++frames;
+            ++groupBoxes;
         } else {
-            ASSERT_TRUE(created.count(control.Parent) != 0) << control.Name << " before its frame";
+            ASSERT_TRUE(created.count(control.Parent) != 0) << control.Name << " before its group box";
             EXPECT_EQ(Control(control.Parent).Class, TControlClass::GroupBox) << control.Name;
         }
     }
-    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(groupBoxes, 3);
     EXPECT_EQ(created.size(), 34U);  // one per field of TForm1
     EXPECT_EQ(created.count("Label13"), 0U);
 }
@@ -53,9 +53,9 @@ TEST(Form1Layout, FramesStandInOneRowOverlappingByOnePixelInsideTheClientArea)
     EXPECT_EQ(beams.Left, boards.Left + boards.Width - 1);
     EXPECT_EQ(logs.Left, beams.Left + beams.Width - 1);
     EXPECT_LE(logs.Left + logs.Width, Layout().ClientWidth);
-    for (const TControlLayout* frame : {&boards, &beams, &logs}) {
-        EXPECT_EQ(frame->Top, 0);
-        EXPECT_LE(frame->Height, Layout().ClientHeight);
+    for (const TControlLayout* box : {&boards, &beams, &logs}) {
+        EXPECT_EQ(box->Top, 0);
+        EXPECT_LE(box->Height, Layout().ClientHeight);
     }
     EXPECT_EQ(Layout().ClientWidth, 738);
     EXPECT_EQ(Layout().ClientHeight, 178);
@@ -69,15 +69,15 @@ TEST(Form1Layout, ControlsLieInsideTheirFrames)
         if (control.Parent.empty()) {
             continue;
         }
-        const TControlLayout& frame = Control(control.Parent);
+        const TControlLayout& box = Control(control.Parent);
         EXPECT_GE(control.Left, 0) << control.Name;
         EXPECT_GE(control.Top, 0) << control.Name;
-        EXPECT_LE(control.Left + control.Width, frame.Width) << control.Name;
-        EXPECT_LE(control.Top + control.Height, frame.Height) << control.Name;
+        EXPECT_LE(control.Left + control.Width, box.Width) << control.Name;
+        EXPECT_LE(control.Top + control.Height, box.Height) << control.Name;
     }
 }
 
-// A caption label names the list or field on its own row in its own frame: what a screen reader
+// A caption label names the list or field on its own row in its own group box: what a screen reader
 // announces for that control.
 TEST(Form1Layout, CaptionLabelsNameTheListOrFieldBesideThem)
 {

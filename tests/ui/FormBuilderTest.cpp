@@ -133,7 +133,7 @@ TEST(FormBuilder, ANameThatMatchesNothingStopsTheForm)
          "Form9: the field Edit1 is of another class"},
         {"caption of a missing list", [](ui::TFormLayout& l) { l.Controls.pop_back(); },
          "Form9: Label1 names 'ComboBox1', which is no fitting control of the form"},
-        {"unknown frame", [](ui::TFormLayout& l) { Row(l, "Edit1").Parent = "GroupBox7"; },
+        {"unknown group box", [](ui::TFormLayout& l) { Row(l, "Edit1").Parent = "GroupBox7"; },
          "Form9: Edit1 names 'GroupBox7', which is no fitting control of the form"},
     };
     for (const Case& c : cases) {

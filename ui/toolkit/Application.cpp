@@ -12,7 +12,7 @@ TApplication* Application = nullptr;
 
 backend::Backend* CurrentBackend()
 {
-    return Application != nullptr ? &Application->Backend() : nullptr;
+    return Application != nullptr ? Application->backend_.get() : nullptr;
 }
 
 TApplication::TApplication(std::unique_ptr<backend::Backend> backend)

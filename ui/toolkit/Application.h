@@ -37,8 +37,6 @@ public:
     explicit TApplication(std::unique_ptr<backend::Backend> backend);
     ~TApplication() override;
 
-    backend::Backend& Backend() const { return *backend_; }
-
     const std::string& Title() const { return window_.title_; }
     void SetTitle(std::string_view title) { window_.title_ = title; }
     // The picture stays the caller's; null for the system's default icon.
@@ -80,6 +78,7 @@ public:
     const TScreenMetrics& Screen() const { return screen_; }
 
 private:
+    friend backend::Backend* CurrentBackend();
     void FormCreated(TForm* form);
 
     std::unique_ptr<backend::Backend> backend_;
@@ -93,7 +92,7 @@ private:
 // The one application object; null before it is created and after it is gone.
 extern TApplication* Application;
 
-// The running backend, or null while there is no application object.
+// The running backend, or null while there is no application object: the one way to reach it.
 backend::Backend* CurrentBackend();
 
 } // namespace toolkit

@@ -24,7 +24,7 @@ public:
     ~TControl() override;
 
     TWinControl* Parent() const { return parent_; }
-    // Places the control in a frame or window; its native widget is created at once when the
+    // Places the control in a group box or window; its native widget is created at once when the
     // parent's exists already.
     void SetParent(TWinControl* parent);
 

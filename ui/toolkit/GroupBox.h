@@ -1,5 +1,5 @@
 #pragma once
-// TGroupBox: a captioned frame that holds controls. It takes no focus itself; Tab descends into it.
+// TGroupBox: a captioned box that holds controls. It takes no focus itself; Tab descends into it.
 
 #include "ui/toolkit/Control.h"
 

@@ -409,7 +409,7 @@ private slots:
             }
             for (const char mark : {',', '.'}) {
                 std::replace(text.begin(), text.end(), text.find(',') != std::string::npos ? ',' : '.', mark);
-                const int width = ui::Application->Backend().MeasureText(w.Label->Font(), text).Width;
+                const int width = toolkit::CurrentBackend()->MeasureText(w.Label->Font(), text).Width;
                 if (width > w.Width) {
                     w = {w.Label, w.Frame, text, width};
                 }

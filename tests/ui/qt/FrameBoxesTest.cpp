@@ -243,7 +243,7 @@ private slots:
 
     void cyrillicIsLoweredByTheLocale()
     {
-        QCOMPARE(QString::fromStdString(toolkit::Application->Backend().LowerCase("КУБАТУРНИК ЁЛКА")),
+        QCOMPARE(QString::fromStdString(toolkit::CurrentBackend()->LowerCase("КУБАТУРНИК ЁЛКА")),
                  QStringLiteral("кубатурник ёлка"));
     }
 

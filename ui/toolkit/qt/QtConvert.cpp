@@ -62,7 +62,7 @@ QFont ToQt(const TFont& font)
         pixels = std::max(1, pixels * 100 / std::max(1, metrics.height()));
     }
     qfont.setPixelSize(std::max(1, pixels));
-    // Set explicitly, so that a bold frame's caption font never reaches the controls inside.
+    // Set explicitly, so that a bold group box's caption font never reaches the controls inside.
     qfont.setWeight(font.Bold ? QFont::Bold : QFont::Normal);
     qfont.setItalic(false);
     qfont.setStyleStrategy(QFont::PreferDefault);

@@ -1,4 +1,4 @@
-// Controls that take no input: the captioned frame and the label.
+// Controls that take no input: the group box and the label.
 
 #include <QGroupBox>
 #include <QLabel>
@@ -41,7 +41,7 @@ protected:
     }
 };
 
-// A captioned frame drawn as the layout expects it: an etched line whose top runs through the
+// A group box drawn as the layout expects it: an etched line whose top runs through the
 // middle of the caption, the caption 8 pixels in from the left on the face colour.
 class GroupBoxWidget : public QGroupBox {
 public:

@@ -1,4 +1,4 @@
-// Controls that take no input: the group box, a frame of our own class that holds its controls and
+// Controls that take no input: the group box, a window of our own class that holds its controls and
 // draws its etched line with the caption on it, and the label, a system STATIC control.
 
 #include "ui/toolkit/win32/Win32Controls.h"
@@ -28,7 +28,7 @@ public:
         font_ = Owner().FontCache().Get(font);
         InvalidateRect(Handle(), nullptr, TRUE);
     }
-    void SetFocus() override {} // a frame takes no focus
+    void SetFocus() override {} // a group box takes no focus
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -44,7 +44,7 @@ protected:
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORBTN:
-            // The form's answer, so that colours are the same inside a frame and outside it.
+            // The form's answer, so that colours are the same inside a group box and outside it.
             return SendMessageW(GetParent(Handle()), message, wParam, lParam);
         default:
             break;
@@ -53,7 +53,7 @@ protected:
     }
 
 private:
-    // The etched frame starts half a text line down; the caption stands on it, 8 pixels in, on
+    // The etched edge starts half a text line down; the caption stands on it, 8 pixels in, on
     // the background colour.
     void Paint()
     {
@@ -64,8 +64,8 @@ private:
         GetTextMetricsW(dc, &metrics);
         RECT client;
         GetClientRect(Handle(), &client);
-        RECT frame{client.left, client.top + metrics.tmHeight / 2 - 1, client.right, client.bottom};
-        DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+        RECT edge{client.left, client.top + metrics.tmHeight / 2 - 1, client.right, client.bottom};
+        DrawEdge(dc, &edge, EDGE_ETCHED, BF_RECT);
         const std::wstring caption = ToWide(WindowText(Handle()));
         if (!caption.empty()) {
             RECT text{8, 0, client.right - 8, metrics.tmHeight};

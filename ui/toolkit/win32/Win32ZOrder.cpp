@@ -9,36 +9,36 @@ namespace toolkit::win32 {
 
 namespace {
 
-// A frame whose children the dialog manager walks: the form and the group boxes, not the parts
+// A container whose children the dialog manager walks: the form and the group boxes, not the parts
 // of a list.
-bool IsFrame(HWND window)
+bool IsContainer(HWND window)
 {
     return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_CONTROLPARENT) != 0;
 }
 
-std::vector<HWND> ChildrenOf(HWND frame)
+std::vector<HWND> ChildrenOf(HWND container)
 {
     std::vector<HWND> children;
-    for (HWND child = GetWindow(frame, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+    for (HWND child = GetWindow(container, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
         children.push_back(child);
     return children;
 }
 
-// Named window -> its caption, for captions that stand in the same frame as what they name.
-void CollectCaptions(HWND frame, std::map<HWND, HWND>& captions)
+// Named window -> its caption, for captions that stand in the same container as what they name.
+void CollectCaptions(HWND container, std::map<HWND, HWND>& captions)
 {
-    for (HWND child : ChildrenOf(frame)) {
+    for (HWND child : ChildrenOf(container)) {
         if (const NativeWindow* object = NativeWindow::FromHandle(child)) {
             HWND named = object->NamedWindow();
-            if (named != nullptr && IsWindow(named) && GetParent(named) == frame)
+            if (named != nullptr && IsWindow(named) && GetParent(named) == container)
                 captions.emplace(named, child);
         }
-        if (IsFrame(child))
+        if (IsContainer(child))
             CollectCaptions(child, captions);
     }
 }
 
-// The windows in the order they are to stand in, each frame's children among themselves.
+// The windows in the order they are to stand in, each container's children among themselves.
 class Arrangement {
 public:
     explicit Arrangement(HWND form) : form_(form) { CollectCaptions(form, captions_); }
@@ -54,12 +54,12 @@ public:
         }
     }
 
-    void PlaceRest(HWND frame)
+    void PlaceRest(HWND container)
     {
-        for (HWND child : ChildrenOf(frame)) {
+        for (HWND child : ChildrenOf(container)) {
             if (!IsCaption(child))
                 PlaceWithCaption(child); // a caption comes with what it names
-            if (IsFrame(child))
+            if (IsContainer(child))
                 PlaceRest(child);
         }
     }
@@ -95,7 +95,7 @@ void ArrangeZOrder(HWND form, const std::vector<HWND>& tabSequence)
     Arrangement arrangement(form);
     arrangement.PlaceSequence(tabSequence);
     arrangement.PlaceRest(form);
-    // Each goes below its siblings in turn, so every frame's children end up in the order found.
+    // Each goes below its siblings in turn, so every container's children end up in the order found.
     for (HWND window : arrangement.Order())
         SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The z-order of a form's children, which two parts of the system read: the dialog manager's Tab
 // walks it, and the system's accessibility names an edit or a list after the static text right
-// before it. So each frame's children stand in the tab sequence, each captioned control right
+// before it. So each container's children stand in the tab sequence, each captioned control right
 // after its caption (a static, which Tab passes over), and the rest after them as they stood.
 
 #include <vector>
