@@ -20,6 +20,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <type_traits>
@@ -145,6 +146,8 @@ struct BinaryOperation {
     std::function<long double(long double, long double)> hardware;
 };
 
+void PrintTo(const BinaryOperation& operation, std::ostream* out) { *out << operation.name; }
+
 class SpecialValuesArithmetic : public ::testing::TestWithParam<BinaryOperation> {
     MaskedX87 masked_;
 };
@@ -237,6 +240,8 @@ struct UnaryOperation {
     std::function<Extended(const Extended&)> software;
     std::function<long double(long double)> hardware;
 };
+
+void PrintTo(const UnaryOperation& operation, std::ostream* out) { *out << operation.name; }
 
 class SpecialValuesConversion : public ::testing::TestWithParam<UnaryOperation> {
     MaskedX87 masked_;
