@@ -175,12 +175,11 @@ bool operator==(const Extended& a, const Extended& b) { return (a <=> b) == 0; }
 
 std::partial_ordering operator<=>(const Extended& a, const Extended& b)
 {
-    const Kind kindA = Classify(a);
-    const Kind kindB = Classify(b);
-    auto unordered = [](Kind kind) {
-        return kind == Kind::QuietNaN || kind == Kind::SignalingNaN || kind == Kind::Unsupported;
-    };
-    if (unordered(kindA) || unordered(kindB)) return std::partial_ordering::unordered;
+    // As the unit's FUCOMI: a signaling NaN or an unsupported image is an invalid operation, a
+    // quiet NaN is unordered without a fault.
+    const Kind kindA = ClassifyOperand(a);
+    const Kind kindB = ClassifyOperand(b);
+    if (IsQuietNaN(kindA) || IsQuietNaN(kindB)) return std::partial_ordering::unordered;
     // Zeros have no sign here.
     const bool negativeA = a.IsNegative() && kindA != Kind::Zero;
     const bool negativeB = b.IsNegative() && kindB != Kind::Zero;

@@ -56,7 +56,9 @@ public:
     // Precondition: a non-negative integral value below 2^64.
     std::uint64_t ToUInt64() const;
 
-    // IEEE comparisons: NaN is unordered, -0 == +0.
+    // IEEE comparisons, as the unit's FUCOMI: -0 == +0, a quiet NaN is unordered (so == is
+    // false), and a signaling NaN or an unsupported image raises
+    // MathError("Invalid floating point operation").
     friend bool operator==(const Extended& a, const Extended& b);
     friend std::partial_ordering operator<=>(const Extended& a, const Extended& b);
 

@@ -5,6 +5,12 @@ if(KUBATURNIK_SANITIZE)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
 endif()
 
+if(KUBATURNIK_COVERAGE)
+  # Counters of every line and branch, written beside the objects as .gcda files when a program ends.
+  add_compile_options(--coverage)
+  add_link_options(--coverage)
+endif()
+
 if(KUBATURNIK_FUZZ)
   # Coverage for libFuzzer and both sanitizers in everything, the core included; the fuzz targets
   # add libFuzzer's main when they link (fuzz/CMakeLists.txt).

@@ -127,6 +127,15 @@ TEST_F(RefreshDecimalMark, GivesThePointForAMultiByteSeparator)
     EXPECT_EQ(Refreshed('.'), '.');
 }
 
+// An empty separator is no one-byte mark either.
+TEST_F(RefreshDecimalMark, GivesThePointForAnEmptySeparator)
+{
+    if (const std::string missing = Missing({"xx_EMPTY.UTF-8"}); !missing.empty())
+        GTEST_SKIP() << missing;
+    Environment("xx_EMPTY.UTF-8", nullptr, nullptr);
+    EXPECT_EQ(Refreshed('.'), '.');
+}
+
 // A settings change is read again: the conversions after it use the new mark.
 TEST_F(RefreshDecimalMark, ChangesTheConversionsThatFollow)
 {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace calc {
@@ -314,9 +315,26 @@ TEST(ExtendedComparison, OrdersValuesAsNumbers)
     }
     EXPECT_TRUE(zero == -zero);
     EXPECT_TRUE(Image(1, kTop) == Image(0, kTop));  // a pseudo-subnormal equals its normal form
-    EXPECT_EQ(kQuietNaN <=> kQuietNaN, std::partial_ordering::unordered);
-    EXPECT_FALSE(kQuietNaN == kQuietNaN);
-    EXPECT_FALSE(kQuietNaN < Make(1, 0));
+}
+
+// As the unit's FUCOMI: a quiet NaN on either side is unordered; a signaling NaN or an image the
+// unit refuses is an invalid operation on either side, even beside a quiet NaN.
+TEST(ExtendedComparison, QuietNaNsAreUnorderedAndBadImagesInvalid)
+{
+    const Extended one = Make(1, 0);
+    for (const auto& [a, b] : {std::pair{kQuietNaN, one}, std::pair{one, kQuietNaN}, std::pair{kQuietNaN, kQuietNaN}}) {
+        EXPECT_EQ(a <=> b, std::partial_ordering::unordered);
+        EXPECT_FALSE(a == b);
+        EXPECT_FALSE(a < b);
+    }
+    for (const Extended bad : {Image(0x7FFF, kTop | 1), Image(0x3FFF, 1), Image(0x7FFF, 0), Image(0xFFFF, 0xC000000000000000 >> 1)}) {
+        for (const Extended other : {one, kQuietNaN}) {
+            ExpectMathError([&] { (void)(bad == other); }, kInvalid);
+            ExpectMathError([&] { (void)(other == bad); }, kInvalid);
+            ExpectMathError([&] { (void)(bad <=> other); }, kInvalid);
+            ExpectMathError([&] { (void)(other <=> bad); }, kInvalid);
+        }
+    }
 }
 
 TEST(ExtendedClassification, DescribesTheImage)

@@ -5,6 +5,7 @@
 #include "calc/Extended.h"
 
 #include "ExtendedBuilders.h"
+#include "X87Oracle.h"
 #include "calc/Failures.h"
 
 #include <gtest/gtest.h>
@@ -13,20 +14,11 @@
 #include <bit>
 #include <cfloat>
 #include <cstdint>
-#include <cstring>
 #include <functional>
-#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <utility>
-
-// 32-bit x86 is left out although its long double is the same format: doubles travel there
-// through x87 registers, which quiets signaling NaNs on the way.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && LDBL_MANT_DIG == 64
-#define KUBATURNIK_HAVE_X87 1
-#include <cfenv>
-#endif
 
 namespace calc {
 namespace {
@@ -42,32 +34,7 @@ constexpr std::uint64_t kSeed = 0x6B75626174757266;
 
 #if defined(KUBATURNIK_HAVE_X87)
 
-// What an operation gave: a value, or the message of the fault it raised.
-struct Outcome {
-    Extended value;
-    std::optional<std::string> fault;
-};
-
-bool operator==(const Outcome& a, const Outcome& b)
-{
-    return a.fault == b.fault && (a.fault || SameImage(a.value, b.value));
-}
-
-std::ostream& operator<<(std::ostream& out, const Outcome& outcome)
-{
-    if (outcome.fault) return out << '"' << *outcome.fault << '"';
-    PrintTo(outcome.value, &out);
-    return out;
-}
-
-Outcome Software(const std::function<Extended()>& operation)
-{
-    try {
-        return {operation(), std::nullopt};
-    } catch (const MathError& error) {
-        return {Extended(), error.what()};
-    }
-}
+using namespace kubaturnik_test;
 
 // Random operands that reach the corners of the format: short significands (exact products and
 // halfway cases), runs of ones (carries), exponents near the subnormal range and near overflow,
@@ -144,67 +111,12 @@ private:
     std::mt19937_64 random_;
 };
 
-Extended FromHardware(long double x)
-{
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, &x, 8);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char*>(&x) + 8, 2);
-    return Extended::FromImage(signAndExponent, significand);
-}
-
-long double ToHardware(const Extended& x)
-{
-    long double result = 0;
-    const std::uint64_t significand = x.Significand();
-    const std::uint16_t signAndExponent = x.SignAndExponent();
-    std::memcpy(&result, &significand, 8);
-    std::memcpy(reinterpret_cast<char*>(&result) + 8, &signAndExponent, 2);
-    return result;
-}
-
-// Runs a hardware operation with cleared flags and reads the flags the control word would have
-// turned into faults.
-template <typename Result>
-std::optional<std::string> HardwareFault(Result& result, const std::function<Result()>& operation)
-{
-    std::feclearexcept(FE_ALL_EXCEPT);
-    volatile Result kept = operation();
-    result = kept;
-    const int flags = std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW);
-    if (flags & FE_INVALID) return "Invalid floating point operation";
-    if (flags & FE_DIVBYZERO) return "Floating point division by zero";
-    if (flags & FE_OVERFLOW) return "Floating point overflow";
-    return std::nullopt;
-}
-
-Outcome Hardware(const std::function<long double()>& operation)
-{
-    long double result = 0;
-    std::optional<std::string> fault = HardwareFault(result, operation);
-    return {fault ? Extended() : FromHardware(result), fault};
-}
-
-std::uint16_t ControlWord()
-{
-    std::uint16_t word = 0;
-    __asm__ volatile("fnstcw %0" : "=m"(word));
-    return word;
-}
-
-void SetControlWord(std::uint16_t word) { __asm__ volatile("fldcw %0" : : "m"(word)); }
-
 class ExtendedVersusHardware : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved_ = ControlWord();
-        // 64-bit precision (bits 8-9 set), round to nearest (bits 10-11 clear), all faults masked
-        // so that the hardware reports them as flags.
-        SetControlWord(static_cast<std::uint16_t>((saved_ & ~0x0F00) | 0x0300 | 0x003F));
-        ASSERT_EQ(ControlWord() & 0x0F00, 0x0300);
+        ASSERT_EQ(X87ControlWord() & 0x0F00, 0x0300);
     }
-    void TearDown() override { SetControlWord(saved_); }
 
     // Compares the operation on many operand pairs and stops after a few mismatches.
     void Compare(const char* name, const std::function<std::pair<Extended, Extended>(OperandSource&)>& operands,
@@ -214,7 +126,10 @@ protected:
         OperandSource source(kSeed);
         int mismatches = 0;
         for (int i = 0; i < kCasesPerOperation && mismatches < 10; ++i) {
-            const auto [a, b] = operands(source);
+            // Named operands, not a structured binding: the lambdas below capture them.
+            const std::pair<Extended, Extended> pair = operands(source);
+            const Extended& a = pair.first;
+            const Extended& b = pair.second;
             const Outcome ours = Software([&] { return software(a, b); });
             const volatile long double x = ToHardware(a), y = ToHardware(b);
             const Outcome theirs = Hardware([&] { return hardware(x, y); });
@@ -231,7 +146,7 @@ protected:
     }
 
 private:
-    std::uint16_t saved_ = 0;
+    MaskedX87 masked_;
 };
 
 TEST_F(ExtendedVersusHardware, Addition)
@@ -324,7 +239,7 @@ TEST_F(ExtendedVersusHardware, FromDouble)
 
 TEST_F(ExtendedVersusHardware, ControlWordIsExtendedPrecisionToNearest)
 {
-    EXPECT_EQ(ControlWord() & 0x0F00, 0x0300);
+    EXPECT_EQ(X87ControlWord() & 0x0F00, 0x0300);
     // The classic double-rounding witness: 1 + 2^-53 + 2^-64 is representable here.
     const volatile long double one = 1, tiny = 0x1p-53L, tinier = 0x1p-64L;
     EXPECT_NE(one + tiny + tinier, one);

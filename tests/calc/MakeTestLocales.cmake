@@ -1,5 +1,6 @@
-# Compiles the locales of the decimal-mark tests into DIR with localedef (Debian package "locales").
-# Leaves out the ones it cannot make; those test cases then skip and say so.
+# Compiles the locales of the decimal-mark tests into DIR with localedef (Debian package "locales"),
+# and one of our own whose decimal separator is empty. Leaves out the ones it cannot make; those
+# test cases then skip and say so.
 #   cmake -DDIR=<folder> -P MakeTestLocales.cmake
 find_program(LOCALEDEF localedef)
 if(NOT LOCALEDEF)
@@ -21,3 +22,13 @@ foreach(locale C:UTF-8 ru_RU:UTF-8 ru_RU:CP1251 ps_AF:UTF-8)
     message(WARNING "could not make the locale ${source}.${charmap} (${result}): ${errors}")
   endif()
 endforeach()
+
+# localedef calls an empty separator an error and writes the locale only when forced (-c).
+set(target "${DIR}/xx_EMPTY.UTF-8")
+if(NOT EXISTS "${target}/LC_NUMERIC")
+  execute_process(COMMAND ${LOCALEDEF} -c -i ${CMAKE_CURRENT_LIST_DIR}/EmptyDecimalMark.locale -f UTF-8 "${target}"
+                  RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
+  if(NOT EXISTS "${target}/LC_NUMERIC")
+    message(WARNING "could not make the locale with an empty decimal separator (${result}): ${errors}")
+  endif()
+endif()

@@ -26,6 +26,16 @@ inline calc::Extended FromHardware(long double value)
     std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8, sizeof signAndExponent);
     return calc::Extended::FromImage(signAndExponent, significand);
 }
+
+inline long double ToHardware(const calc::Extended& x)
+{
+    long double value = 0;
+    const std::uint64_t significand = x.Significand();
+    const std::uint16_t signAndExponent = x.SignAndExponent();
+    std::memcpy(&value, &significand, sizeof significand);
+    std::memcpy(reinterpret_cast<unsigned char*>(&value) + 8, &signAndExponent, sizeof signAndExponent);
+    return value;
+}
 #endif
 
 // Digits 16 to 25 of |v| as 0 .. 9999999999, from printf's correctly rounded expansion: how far

@@ -73,6 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"LargestDouble", DBL_MAX, "1,79769313486232E308"},
         Row{"SmallestNormal", DBL_MIN, "2,2250738585072E-308"},
         Row{"SmallestSubnormal", std::numeric_limits<double>::denorm_min(), "4,94065645841247E-324"},
+        // There the scaling by inexact powers of ten can leave 17 digits, one short of 18; the
+        // texts are still the correctly rounded ones.
+        Row{"SeventeenDigitsScaledBelowTenToTheMinus264", 0x1.01f4d0ff1038ap-877, "9,99999999999999E-265"},
+        Row{"SeventeenDigitsScaledRoundingUpToTenToTheMinus205", 0x1.00d7b2e28c65ap-681, "1E-205"},
         // Never a volume: kept total with texts that are no number.
         Row{"NotANumber", std::numeric_limits<double>::quiet_NaN(), "NAN"},
         Row{"Infinity", std::numeric_limits<double>::infinity(), "INF"},
