@@ -1,6 +1,9 @@
 # Runs the native results driver and the cross-built one (through its runner) and fails unless both
-# print the same bytes; on a difference it names the first line that differs.
-#   cmake -DNATIVE=<program> -DRUNNER=<program|option...> -DCROSS=<program> -DOUTPUT=<dir> -P CompareResults.cmake
+# print the same bytes; on a difference it names the first line that differs. With -DCRLF=ON the
+# cross program is a Windows one, whose standard output ends its lines with CR LF; they are made LF
+# before the comparison, and nothing else is changed.
+#   cmake -DNATIVE=<program> -DRUNNER=<program|option...> -DCROSS=<program> -DOUTPUT=<dir> [-DCRLF=ON]
+#         -P CompareResults.cmake
 
 string(REPLACE "|" ";" runner "${RUNNER}")
 foreach(side IN ITEMS native cross)
@@ -12,6 +15,11 @@ foreach(side IN ITEMS native cross)
   execute_process(COMMAND ${command} OUTPUT_FILE ${OUTPUT}/results-${side}.txt RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "The ${side} results driver failed (${status}): ${command}")
+  endif()
+  if(side STREQUAL "cross" AND CRLF)
+    file(READ ${OUTPUT}/results-${side}.txt text)
+    string(REPLACE "\r\n" "\n" text "${text}")
+    file(WRITE ${OUTPUT}/results-${side}.txt "${text}")
   endif()
   file(SHA256 ${OUTPUT}/results-${side}.txt ${side}_hash)
   file(SIZE ${OUTPUT}/results-${side}.txt ${side}_size)

@@ -1,6 +1,7 @@
 // Prints the results of the calculation core for a fixed set of inputs, one per line: every cell
 // of the round-log table with quantities 1 to 50, seeded random boards and beams, random texts for
-// TextToDecimal with the 80-bit image they give, and random volumes for VolumeToText. The native
+// TextToDecimal with the 80-bit image they give and for TextToInteger, and random volumes for
+// VolumeToText. The native
 // build and the WebAssembly build must print the same bytes; a difference is a result that a user
 // would see differently in the browser.
 //
@@ -28,6 +29,7 @@ constexpr std::uint64_t kSeed = 0x63726F7373636865;
 constexpr int kMaxLogQuantity = 50;
 constexpr int kSawnTimberCases = 10'000;
 constexpr int kDecimalTexts = 20'000;
+constexpr int kIntegerTexts = 10'000;
 constexpr int kVolumes = 20'000;
 
 class Random {
@@ -174,6 +176,27 @@ void PrintDecimalTexts(Printer& out, Random& random)
     }
 }
 
+// Decimal or hexadecimal digits around the 32-bit limits, with the spaces and signs that count.
+std::string IntegerLikeText(Random& random)
+{
+    std::string text(static_cast<std::size_t>(random.Between(0, 1)), ' ');
+    if (random.OneIn(3)) text += random.Of("+-");
+    const bool hexadecimal = random.OneIn(3);
+    if (hexadecimal) text += random.OneIn(4) ? std::string("0x") : std::string(1, random.Of("$xX"));
+    for (auto count = random.Between(0, hexadecimal ? 10 : 11); count > 0; --count)
+        text += random.Of(hexadecimal ? "0123456789ABCDEFabcdef" : "0123456789");
+    if (random.OneIn(20)) text += ' ';
+    return text;
+}
+
+void PrintIntegerTexts(Printer& out, Random& random)
+{
+    for (int i = 0; i < kIntegerTexts; ++i) {
+        const std::string text = random.OneIn(4) ? AnyText(random) : IntegerLikeText(random);
+        out.Line("integer '" + text + "' " + Outcome([&] { return std::to_string(calc::TextToInteger(text)); }));
+    }
+}
+
 // Any 64 bits for some (NaNs, infinities, subnormals), else a volume-like magnitude of 1E-12 to 1E48.
 double AnyVolume(Random& random)
 {
@@ -205,6 +228,7 @@ int main()
     PrintSawnTimber(out, random, "board", 100, 500);
     PrintSawnTimber(out, random, "beam", 100, 200);
     PrintDecimalTexts(out, random);
+    PrintIntegerTexts(out, random);
     PrintVolumes(out, random);
     return 0;
 }
