@@ -2,10 +2,10 @@
 
 #include "calc/Extended.h"
 
+#include "calc/internal/BitCast.h"
 #include "calc/internal/ExtendedFormat.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace calc {
 
@@ -32,7 +32,7 @@ Extended FromMagnitude(bool negative, std::uint64_t magnitude)
 
 double FromBits(bool negative, std::uint64_t bits)
 {
-    return std::bit_cast<double>((negative ? std::uint64_t{1} << 63 : 0) | bits);
+    return BitCast<double>((negative ? std::uint64_t{1} << 63 : 0) | bits);
 }
 
 double FiniteToDouble(const Unpacked& x)
@@ -69,7 +69,7 @@ Extended Extended::FromUInt64(std::uint64_t value) { return FromMagnitude(false,
 
 Extended Extended::FromDouble(double value)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = BitCast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const int exponent = static_cast<int>(bits >> kDoubleFractionBits) & kDoubleSpecialExponent;
     const std::uint64_t fraction = bits & kDoubleFractionMask;

@@ -3,8 +3,8 @@
 // so that expectations never depend on the arithmetic under test.
 
 #include "calc/Extended.h"
+#include "calc/internal/BitCast.h"
 
-#include <bit>
 #include <cstdint>
 #include <ostream>
 
@@ -37,7 +37,7 @@ constexpr Extended kInfinity = Image(0x7FFF, kTop);
 constexpr Extended kQuietNaN = Image(0xFFFF, 0xC000000000000000);
 
 // The double with this bit image.
-inline double Double(std::uint64_t bits) { return std::bit_cast<double>(bits); }
+inline double Double(std::uint64_t bits) { return calc::internal::BitCast<double>(bits); }
 
 } // namespace calc::testing
 

@@ -12,10 +12,10 @@
 #include "X87Oracle.h"
 #include "calc/Failures.h"
 #include "calc/NumericText.h"
+#include "calc/internal/BitCast.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <compare>
 #include <cstdint>
 #include <functional>
@@ -262,8 +262,8 @@ TEST_P(SpecialValuesConversion, EveryOperandAgreesWithTheX87Unit)
 }
 
 // A double travels in the significand of an Extended, so that one comparison serves all.
-Extended DoubleAsExtended(double value) { return Image(0, std::bit_cast<std::uint64_t>(value)); }
-double ExtendedAsDouble(const Extended& x) { return std::bit_cast<double>(x.Significand()); }
+Extended DoubleAsExtended(double value) { return Image(0, calc::internal::BitCast<std::uint64_t>(value)); }
+double ExtendedAsDouble(const Extended& x) { return calc::internal::BitCast<double>(x.Significand()); }
 
 std::vector<Operand> SpecialDoubles()
 {

@@ -5,6 +5,7 @@
 
 #include "ExtendedBuilders.h"
 #include "calc/Failures.h"
+#include "calc/internal/BitCast.h"
 
 #include <gtest/gtest.h>
 
@@ -252,7 +253,7 @@ TEST(ExtendedConversion, ToDoubleRoundsOnceFromTheFullSignificand)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(ToDouble(c.value)), c.expected);
+        EXPECT_EQ(calc::internal::BitCast<std::uint64_t>(ToDouble(c.value)), c.expected);
     }
     ExpectMathError([&] { ToDouble(Make((doubleOnes << 11) | 0x400, 960)); }, kOverflow);
     ExpectMathError([&] { ToDouble(Make(1, 1024, true)); }, kOverflow);

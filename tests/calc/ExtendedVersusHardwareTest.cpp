@@ -7,11 +7,11 @@
 #include "ExtendedBuilders.h"
 #include "X87Oracle.h"
 #include "calc/Failures.h"
+#include "calc/internal/BitCast.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <bit>
 #include <cfloat>
 #include <cstdint>
 #include <functional>
@@ -25,14 +25,14 @@ namespace {
 
 using namespace calc::testing;
 
+#if defined(KUBATURNIK_HAVE_X87)
+
 #if defined(KUBATURNIK_LONG_TESTS)
 constexpr int kCasesPerOperation = 4'000'000;
 #else
 constexpr int kCasesPerOperation = 100'000;
 #endif
 constexpr std::uint64_t kSeed = 0x6B75626174757266;
-
-#if defined(KUBATURNIK_HAVE_X87)
 
 using namespace kubaturnik_test;
 
@@ -197,7 +197,7 @@ TEST_F(ExtendedVersusHardware, RoundToInteger)
 
 // ToDouble and FromDouble pass through doubles: the double travels in the significand of an
 // Extended "outcome" so that one comparison serves all operations.
-Extended DoubleAsExtended(double value) { return Extended::FromImage(0, std::bit_cast<std::uint64_t>(value)); }
+Extended DoubleAsExtended(double value) { return Extended::FromImage(0, calc::internal::BitCast<std::uint64_t>(value)); }
 
 TEST_F(ExtendedVersusHardware, ToDouble)
 {
@@ -226,13 +226,13 @@ TEST_F(ExtendedVersusHardware, FromDouble)
                 if (s.Below(4) == 0) bits &= 0x800FFFFFFFFFFFFF >> s.Below(52);  // subnormal
                 if (s.Below(20) == 0) bits |= 0x7FF0000000000000;                 // NaN or infinity
                 if (s.Below(20) == 0) bits &= 0xFFF0000000000000;                 // zero or infinity
-                return std::pair{DoubleAsExtended(std::bit_cast<double>(bits)), Extended()};
+                return std::pair{DoubleAsExtended(calc::internal::BitCast<double>(bits)), Extended()};
             },
             [](const Extended& a, const Extended&) {
-                return Extended::FromDouble(std::bit_cast<double>(a.Significand()));
+                return Extended::FromDouble(calc::internal::BitCast<double>(a.Significand()));
             },
             [](long double a, long double) {
-                const volatile double value = std::bit_cast<double>(FromHardware(a).Significand());
+                const volatile double value = calc::internal::BitCast<double>(FromHardware(a).Significand());
                 return static_cast<long double>(value);
             });
 }

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +18,7 @@
 #include "WithDecimalMark.h"
 #include "calc/Failures.h"
 #include "calc/NumericText.h"
+#include "calc/internal/BitCast.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"Infinity", std::numeric_limits<double>::infinity(), "INF"},
         Row{"NegativeInfinity", -std::numeric_limits<double>::infinity(), "-INF"},
         // Found by fuzzing: widening a signaling NaN raised "Invalid floating point operation".
-        Row{"SignalingNaN", std::bit_cast<double>(std::uint64_t{0xFFF0000900000000}), "NAN"},
+        Row{"SignalingNaN", calc::internal::BitCast<double>(std::uint64_t{0xFFF0000900000000}), "NAN"},
         Row{"NegativeQuietNaN", -std::numeric_limits<double>::quiet_NaN(), "NAN"}),
     [](const auto& info) { return std::string(info.param.name); });
 
