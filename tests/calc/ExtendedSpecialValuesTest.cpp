@@ -38,7 +38,7 @@ struct Operand {
     Extended value;
 };
 
-constexpr std::uint64_t kDoubleOnes = (std::uint64_t{1} << 53) - 1;
+#if defined(KUBATURNIK_HAVE_X87)
 
 // Each magnitude with both signs, named "+name" and "-name".
 std::vector<Operand> WithBothSigns(const std::vector<Operand>& magnitudes)
@@ -98,6 +98,8 @@ const std::vector<Operand>& SpecialOperands()
     return operands;
 }
 
+constexpr std::uint64_t kDoubleOnes = (std::uint64_t{1} << 53) - 1;
+
 // The special operands and the rounding points of one conversion.
 std::vector<Operand> SpecialOperandsAnd(const std::vector<Operand>& extraMagnitudes)
 {
@@ -106,8 +108,6 @@ std::vector<Operand> SpecialOperandsAnd(const std::vector<Operand>& extraMagnitu
         operands.push_back(extra);
     return operands;
 }
-
-#if defined(KUBATURNIK_HAVE_X87)
 
 using kubaturnik_test::FromHardware;
 using kubaturnik_test::Hardware;
