@@ -27,7 +27,6 @@ QStringList TextsWithRole(QAccessibleInterface* node, QAccessible::Role role)
 class InformationBoxAccessibilityTest : public QObject {
     Q_OBJECT
 
-    ui::TFrame frame_;
     toolkit::TForm* form_ = nullptr;
 
 private slots:
@@ -60,5 +59,10 @@ private slots:
     }
 };
 
-QTEST_MAIN(InformationBoxAccessibilityTest)
+int main(int argc, char** argv)
+{
+    ui::TFrame frame; // the program's application, made by the frame as at start-up
+    InformationBoxAccessibilityTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "InformationBoxAccessibilityTest.moc"

@@ -4,9 +4,11 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTranslator>
 
 #include <unistd.h>
 
@@ -40,6 +42,19 @@ std::string ReadExecutablePath()
     return FromQt(QCoreApplication::applicationFilePath());
 }
 
+// Qt's own texts (the fields' context menu, the standard buttons) in Russian when the user reads
+// Russian, as the rest of the window is; in any other language they stay in Qt's English.
+void LoadQtTranslations(QCoreApplication& application)
+{
+    const QLocale locale;
+    if (locale.uiLanguages().value(0).section(QLatin1Char('-'), 0, 0) != QStringLiteral("ru"))
+        return;
+    auto* translator = new QTranslator(&application);
+    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
 } // namespace
 
 QtBackend::QtBackend()
@@ -50,6 +65,7 @@ QtBackend::QtBackend()
         programName_ = "kubaturnik";
     argv_[0] = programName_.data();
     application_ = std::make_unique<QApplication>(argc_, argv_);
+    LoadQtTranslations(*application_);
     QApplication::setStyle(new BackendStyle); // the application takes it
     // The frame ends the program when the main window closes, not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
