@@ -18,6 +18,7 @@
 #include "ui/toolkit/qt/QtControls.h"
 #include "ui/toolkit/qt/QtConvert.h"
 #include "ui/toolkit/qt/QtEndOfSession.h"
+#include "ui/toolkit/qt/QtStartup.h"
 #include "ui/toolkit/qt/QtStyle.h"
 
 namespace toolkit::backend {
@@ -64,7 +65,7 @@ QtBackend::QtBackend()
     if (programName_.isEmpty())
         programName_ = "kubaturnik";
     argv_[0] = programName_.data();
-    application_ = std::make_unique<QApplication>(argc_, argv_);
+    application_ = StartApplication(argc_, argv_);
     LoadQtTranslations(*application_);
     QApplication::setStyle(new BackendStyle); // the application takes it
     // The frame ends the program when the main window closes, not Qt.

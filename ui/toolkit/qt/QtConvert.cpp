@@ -1,5 +1,6 @@
 #include "ui/toolkit/qt/QtConvert.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <QPixmap>
 
 #include "ui/toolkit/AnsiCodePage.h"
+#include "ui/toolkit/BitmapFontStrikes.h"
 
 namespace toolkit::qt {
 
@@ -34,34 +36,68 @@ TRect FromQt(const QRect& rect)
 namespace {
 
 constexpr const char* WineSansSerif = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+constexpr const char* OutlineSansSerif = "Liberation Sans";
 
-// The family that stands for "MS Sans Serif": the Wine face when present (same advance widths as
-// the design), else Liberation Sans.
-QString SansSerifFamily()
+// The strikes of the Wine face (same advance widths as the design), each registered on its own so
+// that Qt draws every one at its size: family and text heights; none when the file is missing.
+struct TWineStrikes {
+    QString Family;
+    std::vector<int> TextHeights;
+};
+
+const TWineStrikes& WineStrikes()
 {
-    static const QString family = [] {
-        int id = QFontDatabase::addApplicationFont(WineSansSerif);
-        QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
-        return families.isEmpty() ? QStringLiteral("Liberation Sans") : families.first();
+    static const TWineStrikes strikes = [] {
+        TWineStrikes registered;
+        QFile file(QString::fromLatin1(WineSansSerif));
+        if (!file.open(QIODevice::ReadOnly))
+            return registered;
+        const QByteArray data = file.readAll();
+        for (const TBitmapStrike& strike : SingleStrikeCopies(std::string_view(data.constData(), data.size()))) {
+            const int id = QFontDatabase::addApplicationFontFromData(QByteArray::fromStdString(strike.FontFile));
+            const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
+            if (families.isEmpty())
+                continue;
+            registered.Family = families.first();
+            registered.TextHeights.push_back(strike.TextHeight);
+        }
+        return registered;
     }();
-    return family;
+    return strikes;
+}
+
+// "MS Sans Serif" of the given em size: the Wine strike that fits it, else the outline face of the
+// same metrics class at that em, never a bitmap drawn at a size it was not made for.
+QFont WindowSansSerif(int emPixels)
+{
+    const TWineStrikes& strikes = WineStrikes();
+    if (std::optional<int> strike = FittingStrike(emPixels, strikes.TextHeights)) {
+        QFont font(strikes.Family);
+        font.setPixelSize(*strike);
+        return font;
+    }
+    QFont font(QString::fromLatin1(OutlineSansSerif));
+    font.setPixelSize(emPixels);
+    return font;
 }
 
 } // namespace
 
 QFont ToQt(const TFont& font)
 {
-    QString family = font.Name == "MS Sans Serif" ? SansSerifFamily() : ToQt(font.Name);
-    QFont qfont(family);
     // A negative height is the em size; a positive one the cell height, of which the em is about
     // the font's share of ascent plus descent.
     int pixels = font.Height < 0 ? -font.Height : font.Height;
     if (font.Height > 0) {
-        qfont.setPixelSize(100);
-        QFontMetrics metrics(qfont);
-        pixels = std::max(1, pixels * 100 / std::max(1, metrics.height()));
+        QFont probe(font.Name == "MS Sans Serif" ? QString::fromLatin1(OutlineSansSerif) : ToQt(font.Name));
+        probe.setPixelSize(100);
+        QFontMetrics metrics(probe);
+        pixels = pixels * 100 / std::max(1, metrics.height());
     }
-    qfont.setPixelSize(std::max(1, pixels));
+    pixels = std::max(1, pixels);
+    QFont qfont = font.Name == "MS Sans Serif" ? WindowSansSerif(pixels) : QFont(ToQt(font.Name));
+    if (font.Name != "MS Sans Serif")
+        qfont.setPixelSize(pixels);
     // Set explicitly, so that a bold group box's caption font never reaches the controls inside.
     qfont.setWeight(font.Bold ? QFont::Bold : QFont::Normal);
     qfont.setItalic(false);
