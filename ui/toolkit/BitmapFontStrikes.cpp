@@ -77,10 +77,14 @@ std::vector<TBitmapStrike> SingleStrikeCopies(std::string_view fontFile)
     return copies;
 }
 
+int DesignTextHeightOfEm(int emPixels)
+{
+    return (emPixels * 13 * 2 + 11) / (11 * 2);
+}
+
 std::optional<int> FittingStrike(int emPixels, const std::vector<int>& strikeTextHeights)
 {
-    // The text height the em asks for, rounded to the nearest pixel (halves up).
-    const int wanted = (emPixels * 13 * 2 + 11) / (11 * 2);
+    const int wanted = DesignTextHeightOfEm(emPixels);
     std::optional<int> best;
     for (int height : strikeTextHeights) {
         const int off = std::abs(height - wanted);

@@ -20,9 +20,13 @@ struct TBitmapStrike {
 };
 std::vector<TBitmapStrike> SingleStrikeCopies(std::string_view fontFile);
 
-// The strike to draw a font of the given em size (pixels) with, for a face whose text height is
-// 13/11 of its em (as the design font: 11 px em, 13 px text height): the strike within one pixel of
-// that text height, the nearer when two are; none when no strike is that close.
+// The text height (pixels) of the design font at an em size: 13/11 of it, as 11 px em gives 13 px,
+// rounded to the nearest pixel. Also what an outline stand-in is sized to.
+//   11 -> 13, 14 -> 17, 17 -> 20, 22 -> 26.
+int DesignTextHeightOfEm(int emPixels);
+
+// The strike to draw a font of the given em size (pixels) with: the strike within one pixel of
+// the design's text height at that em, the nearer when two are; none when no strike is that close.
 //   strikes {13, 16, 20}: em 11 -> 13, em 14 -> 16, em 17 -> 20, em 22 -> none, em 15 -> none.
 std::optional<int> FittingStrike(int emPixels, const std::vector<int>& strikeTextHeights);
 

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 
+#include <climits>
+
 #include "ui/toolkit/AnsiCodePage.h"
 #include "ui/toolkit/BitmapFontStrikes.h"
 
@@ -66,8 +68,25 @@ const TWineStrikes& WineStrikes()
     return strikes;
 }
 
+// The outline face at the size whose text height is nearest the design font's at that em: its own
+// em is a little larger, as its line is lower for its em.
+QFont OutlineSansSerifLike(int emPixels)
+{
+    const int wanted = DesignTextHeightOfEm(emPixels);
+    QFont font(QString::fromLatin1(OutlineSansSerif));
+    int best = emPixels, bestOff = INT_MAX;
+    for (int size = emPixels; size <= wanted; ++size) {
+        font.setPixelSize(size);
+        const int off = std::abs(QFontMetrics(font).height() - wanted);
+        if (off < bestOff)
+            best = size, bestOff = off;
+    }
+    font.setPixelSize(best);
+    return font;
+}
+
 // "MS Sans Serif" of the given em size: the Wine strike that fits it, else the outline face of the
-// same metrics class at that em, never a bitmap drawn at a size it was not made for.
+// same metrics class, never a bitmap drawn at a size it was not made for.
 QFont WindowSansSerif(int emPixels)
 {
     const TWineStrikes& strikes = WineStrikes();
@@ -76,9 +95,7 @@ QFont WindowSansSerif(int emPixels)
         font.setPixelSize(*strike);
         return font;
     }
-    QFont font(QString::fromLatin1(OutlineSansSerif));
-    font.setPixelSize(emPixels);
-    return font;
+    return OutlineSansSerifLike(emPixels);
 }
 
 } // namespace
