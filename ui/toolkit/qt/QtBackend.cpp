@@ -20,6 +20,7 @@
 #include "ui/toolkit/qt/QtEndOfSession.h"
 #include "ui/toolkit/qt/QtStartup.h"
 #include "ui/toolkit/qt/QtStyle.h"
+#include "ui/toolkit/qt/QtWindowManagerHints.h"
 
 namespace toolkit::backend {
 
@@ -162,14 +163,17 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-QWidget* BoxOwner()
+void QtBackend::NoteForm(QWidget& form)
+{
+    if (!mainWindow_)
+        mainWindow_ = &form;
+}
+
+QWidget* QtBackend::BoxOwner() const
 {
     if (QWidget* active = QApplication::activeWindow())
         return active;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->isWindow() && !window->windowFlags().testFlag(Qt::Popup))
-            return window;
-    return nullptr;
+    return mainWindow_ && mainWindow_->isVisible() ? mainWindow_.data() : nullptr;
 }
 
 void QtBackend::RunModal(QDialog& box)
@@ -183,6 +187,8 @@ void QtBackend::RunModal(QDialog& box)
 
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowIconText(title_);
+    OfferMoveAndCloseOnly(box);
+    KeepOffTheTaskbar(box);
     openBoxes_.append(&box);
     if (!quitting_)
         box.exec();

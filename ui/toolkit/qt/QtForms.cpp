@@ -7,6 +7,7 @@
 #include "ui/toolkit/qt/QtBackend.h"
 #include "ui/toolkit/qt/QtControls.h"
 #include "ui/toolkit/qt/QtPeer.h"
+#include "ui/toolkit/qt/QtWindowManagerHints.h"
 
 namespace toolkit::qt {
 
@@ -35,6 +36,7 @@ public:
         widget()->setAttribute(Qt::WA_DeleteOnClose, false);
         widget()->setWindowIconText(backend.ApplicationTitle());
         widget()->setFocusPolicy(Qt::NoFocus);
+        backend.NoteForm(*widget());
     }
 
     void SetText(const std::string& text) override { widget()->setWindowTitle(ToQt(text)); }
@@ -67,6 +69,8 @@ public:
     }
     void Show(TShowRequest request) override
     {
+        if (style_ == TFormBorderStyle::Dialog)
+            OfferMoveAndCloseOnly(*widget());
         switch (request) {
         case TShowRequest::Maximized:
             widget()->showMaximized();

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -71,10 +70,8 @@ public:
           copyRequested_(request.CopyRequested)
     {
         setWindowTitle(ToQt(request.Caption));
-        // No icon in the caption bar: a blank one keeps the program's icon out of it.
-        QPixmap blank(16, 16);
-        blank.fill(Qt::transparent);
-        setWindowIcon(QIcon(blank));
+        // The program's icon, as every window of it has: window managers draw some icon in every
+        // caption bar, and a blank one shows as a black square.
         setFont(font);
         setSizeGripEnabled(false);
 
