@@ -15,6 +15,7 @@
 #include <climits>
 #include <cmath>
 
+#include "ui/toolkit/qt/QtCaretBlink.h"
 #include "ui/toolkit/qt/QtControls.h"
 #include "ui/toolkit/qt/QtConvert.h"
 #include "ui/toolkit/qt/QtEndOfSession.h"
@@ -73,10 +74,12 @@ QtBackend::QtBackend()
     QApplication::setQuitOnLastWindowClosed(false);
     application_->installEventFilter(this);
     endOfSession_ = std::make_unique<EndOfSession>();
+    caretBlinkLimit_ = std::make_unique<CaretBlinkLimit>(std::chrono::seconds(10));
 }
 
 QtBackend::~QtBackend()
 {
+    caretBlinkLimit_.reset();
     endOfSession_.reset();
     if (application_)
         application_->removeEventFilter(this);

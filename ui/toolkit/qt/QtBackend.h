@@ -17,6 +17,7 @@ class QDialog;
 
 namespace toolkit::qt {
 
+class CaretBlinkLimit;
 class EndOfSession;
 
 class QtBackend final : public backend::Backend, public QObject {
@@ -79,6 +80,7 @@ private:
     char* argv_[2] = {nullptr, nullptr};
     std::unique_ptr<QApplication> application_;
     std::unique_ptr<EndOfSession> endOfSession_;
+    std::unique_ptr<CaretBlinkLimit> caretBlinkLimit_;
     std::function<void()> settingsChanged_;
     QString title_;
     QList<QPointer<QDialog>> openBoxes_;

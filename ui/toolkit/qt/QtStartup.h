@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include <memory>
+#include <string>
 
 namespace toolkit::qt {
 
