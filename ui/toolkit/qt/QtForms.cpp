@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include "ui/toolkit/qt/QtBackend.h"
@@ -17,7 +18,17 @@ class FormWidget : public QWidget {
 public:
     explicit FormWidget(backend::FormEvents& events) : events_(events) {}
 
+    // A dialog frame keeps its size: some window managers offer full screen whatever the hints say.
+    void SetFixedFrame(bool fixed) { fixedFrame_ = fixed; }
+
 protected:
+    void changeEvent(QEvent* event) override
+    {
+        QWidget::changeEvent(event);
+        if (fixedFrame_ && event->type() == QEvent::WindowStateChange && windowState().testFlag(Qt::WindowFullScreen))
+            QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowFullScreen); });
+    }
+
     void closeEvent(QCloseEvent* event) override
     {
         // The front decides: the main form ends the program, another form hides.
@@ -27,6 +38,7 @@ protected:
 
 private:
     backend::FormEvents& events_;
+    bool fixedFrame_ = false;
 };
 
 class FormPeer final : public QtWinPeer<backend::FormPeer, FormWidget> {
@@ -55,6 +67,7 @@ public:
     void SetBorderStyle(TFormBorderStyle style) override
     {
         style_ = style;
+        widget()->SetFixedFrame(style == TFormBorderStyle::Dialog);
         Qt::WindowFlags flags = Qt::Window;
         if (style == TFormBorderStyle::Dialog)
             flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
