@@ -276,6 +276,37 @@ TEST(MainWindow, FixedSizeAndNoResizeOrMaximiseForAnyWindowManager)
     EXPECT_EQ(program.Ended(), std::optional<int>(0));
 }
 
+// The test stands in for a window manager that puts the window in full screen (as IceWM's Alt+F11
+// does whatever the hints), and waits for the program to ask for it to be undone.
+TEST(MainWindow, AsksToLeaveAFullScreenAWindowManagerGaveIt)
+{
+    XServer server(96);
+    ASSERT_NE(server.display(), nullptr);
+    Child program(Program(), {}, server.ProgramEnvironment());
+    ASSERT_TRUE(WaitFor([&] { return server.ShownWindows().size() == 1; }));
+    const Window window = server.ShownWindows().front();
+    Display* display = server.display();
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+    Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+    XChangeProperty(display, window, state, XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&fullScreen), 1);
+    XFlush(display);
+    const bool askedToLeave = WaitFor([&] {
+        while (XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            const XClientMessageEvent& message = event.xclient;
+            if (event.type == ClientMessage && message.window == window && message.message_type == state &&
+                message.data.l[0] == 0 /* remove */ && static_cast<Atom>(message.data.l[1]) == fullScreen)
+                return true;
+        }
+        return false;
+    });
+    EXPECT_TRUE(askedToLeave);
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.Ended(), std::optional<int>(0));
+}
+
 // The window's client width on Xvfb of a density, with Xft.dpi set or not.
 TEST(MainWindow, TakesTheDensityOfTheXScreenUnlessXftSaysOtherwise)
 {
