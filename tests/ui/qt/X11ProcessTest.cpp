@@ -286,7 +286,8 @@ TEST(MainWindow, AsksToLeaveAFullScreenAWindowManagerGaveIt)
     ASSERT_TRUE(WaitFor([&] { return server.ShownWindows().size() == 1; }));
     const Window window = server.ShownWindows().front();
     Display* display = server.display();
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    // Qt sends its request to the root window for whoever selects StructureNotify there.
+    XSelectInput(display, DefaultRootWindow(display), StructureNotifyMask | SubstructureNotifyMask);
     const Atom state = XInternAtom(display, "_NET_WM_STATE", False);
     Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
     XChangeProperty(display, window, state, XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&fullScreen), 1);
