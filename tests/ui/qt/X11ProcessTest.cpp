@@ -251,14 +251,29 @@ TEST(NoDisplay, OneLineInBothLanguagesAndExitCodeOne)
     }
 }
 
-TEST(MainWindow, FixedSizeAndNoResizeOrMaximiseForAnyWindowManager)
-{
-    XServer server(96);
-    ASSERT_NE(server.display(), nullptr);
-    Child program(Program(), {}, server.ProgramEnvironment());
-    ASSERT_TRUE(WaitFor([&] { return server.ShownWindows().size() == 1; }));
-    const Window window = server.ShownWindows().front();
+// The calculator shown on a 96-dpi Xvfb; it ends with exit code 0 on SIGTERM afterwards.
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(server.display(), nullptr);
+        program.emplace(Program(), std::vector<std::string>{}, server.ProgramEnvironment());
+        ASSERT_TRUE(WaitFor([&] { return server.ShownWindows().size() == 1; }));
+        window = server.ShownWindows().front();
+    }
+    void TearDown() override
+    {
+        program->Signal(SIGTERM);
+        EXPECT_EQ(program->Ended(), std::optional<int>(0));
+    }
 
+    XServer server{96};
+    std::optional<Child> program;
+    Window window = 0;
+};
+
+TEST_F(MainWindow, FixedSizeAndNoResizeOrMaximiseForAnyWindowManager)
+{
     const XSizeHints size = server.SizeHints(window);
     EXPECT_TRUE(size.flags & PMinSize);
     EXPECT_TRUE(size.flags & PMaxSize);
@@ -271,20 +286,12 @@ TEST(MainWindow, FixedSizeAndNoResizeOrMaximiseForAnyWindowManager)
     ASSERT_GE(motif.size(), 3u);
     ASSERT_TRUE(motif[0] & MotifFunctionsField);
     EXPECT_EQ(motif[1] & (MotifAll | MotifResize | MotifMaximize | MotifMinimize), 0) << std::hex << motif[1];
-
-    program.Signal(SIGTERM);
-    EXPECT_EQ(program.Ended(), std::optional<int>(0));
 }
 
 // The test stands in for a window manager that puts the window in full screen (as IceWM's Alt+F11
 // does whatever the hints), and waits for the program to ask for it to be undone.
-TEST(MainWindow, AsksToLeaveAFullScreenAWindowManagerGaveIt)
+TEST_F(MainWindow, AsksToLeaveAFullScreenAWindowManagerGaveIt)
 {
-    XServer server(96);
-    ASSERT_NE(server.display(), nullptr);
-    Child program(Program(), {}, server.ProgramEnvironment());
-    ASSERT_TRUE(WaitFor([&] { return server.ShownWindows().size() == 1; }));
-    const Window window = server.ShownWindows().front();
     Display* display = server.display();
     // Qt sends its request to the root window for whoever selects StructureNotify there.
     XSelectInput(display, DefaultRootWindow(display), StructureNotifyMask | SubstructureNotifyMask);
@@ -304,12 +311,10 @@ TEST(MainWindow, AsksToLeaveAFullScreenAWindowManagerGaveIt)
         return false;
     });
     EXPECT_TRUE(askedToLeave);
-    program.Signal(SIGTERM);
-    EXPECT_EQ(program.Ended(), std::optional<int>(0));
 }
 
 // The window's client width on Xvfb of a density, with Xft.dpi set or not.
-TEST(MainWindow, TakesTheDensityOfTheXScreenUnlessXftSaysOtherwise)
+TEST(Density, TheXScreensUnlessXftSaysOtherwise)
 {
     struct Case { int screenDpi; const char* resources; double scale; };
     const std::vector<Case> cases = {
