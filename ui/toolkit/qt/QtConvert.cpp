@@ -1,6 +1,5 @@
 #include "ui/toolkit/qt/QtConvert.h"
 
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
@@ -8,10 +7,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 
-#include <climits>
-
 #include "ui/toolkit/AnsiCodePage.h"
-#include "ui/toolkit/BitmapFontStrikes.h"
+#include "ui/toolkit/qt/QtWindowFont.h"
 
 namespace toolkit::qt {
 
@@ -35,85 +32,20 @@ TRect FromQt(const QRect& rect)
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
-namespace {
-
-constexpr const char* WineSansSerif = "/usr/share/wine/fonts/ms_sans_serif.ttf";
-constexpr const char* OutlineSansSerif = "Liberation Sans";
-
-// The strikes of the Wine face (same advance widths as the design), each registered on its own so
-// that Qt draws every one at its size: family and text heights; none when the file is missing.
-struct TWineStrikes {
-    QString Family;
-    std::vector<int> TextHeights;
-};
-
-const TWineStrikes& WineStrikes()
-{
-    static const TWineStrikes strikes = [] {
-        TWineStrikes registered;
-        QFile file(QString::fromLatin1(WineSansSerif));
-        if (!file.open(QIODevice::ReadOnly))
-            return registered;
-        const QByteArray data = file.readAll();
-        for (const TBitmapStrike& strike : SingleStrikeCopies(std::string_view(data.constData(), data.size()))) {
-            const int id = QFontDatabase::addApplicationFontFromData(QByteArray::fromStdString(strike.FontFile));
-            const QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
-            if (families.isEmpty())
-                continue;
-            registered.Family = families.first();
-            registered.TextHeights.push_back(strike.TextHeight);
-        }
-        return registered;
-    }();
-    return strikes;
-}
-
-// The outline face at the size whose text height is nearest the design font's at that em: its own
-// em is a little larger, as its line is lower for its em.
-QFont OutlineSansSerifLike(int emPixels)
-{
-    const int wanted = DesignTextHeightOfEm(emPixels);
-    QFont font(QString::fromLatin1(OutlineSansSerif));
-    int best = emPixels, bestOff = INT_MAX;
-    for (int size = emPixels; size <= wanted; ++size) {
-        font.setPixelSize(size);
-        const int off = std::abs(QFontMetrics(font).height() - wanted);
-        if (off < bestOff)
-            best = size, bestOff = off;
-    }
-    font.setPixelSize(best);
-    return font;
-}
-
-// "MS Sans Serif" of the given em size: the Wine strike that fits it, else the outline face of the
-// same metrics class, never a bitmap drawn at a size it was not made for.
-QFont WindowSansSerif(int emPixels)
-{
-    const TWineStrikes& strikes = WineStrikes();
-    if (std::optional<int> strike = FittingStrike(emPixels, strikes.TextHeights)) {
-        QFont font(strikes.Family);
-        font.setPixelSize(*strike);
-        return font;
-    }
-    return OutlineSansSerifLike(emPixels);
-}
-
-} // namespace
-
 QFont ToQt(const TFont& font)
 {
+    const bool windowFont = font.Name == "MS Sans Serif";
     // A negative height is the em size; a positive one the cell height, of which the em is about
     // the font's share of ascent plus descent.
     int pixels = font.Height < 0 ? -font.Height : font.Height;
     if (font.Height > 0) {
-        QFont probe(font.Name == "MS Sans Serif" ? QString::fromLatin1(OutlineSansSerif) : ToQt(font.Name));
+        QFont probe(windowFont ? OutlineSansSerifFamily() : ToQt(font.Name));
         probe.setPixelSize(100);
-        QFontMetrics metrics(probe);
-        pixels = pixels * 100 / std::max(1, metrics.height());
+        pixels = pixels * 100 / std::max(1, QFontMetrics(probe).height());
     }
     pixels = std::max(1, pixels);
-    QFont qfont = font.Name == "MS Sans Serif" ? WindowSansSerif(pixels) : QFont(ToQt(font.Name));
-    if (font.Name != "MS Sans Serif")
+    QFont qfont = windowFont ? WindowSansSerif(pixels) : QFont(ToQt(font.Name));
+    if (!windowFont)
         qfont.setPixelSize(pixels);
     // Set explicitly, so that a bold group box's caption font never reaches the controls inside.
     qfont.setWeight(font.Bold ? QFont::Bold : QFont::Normal);
