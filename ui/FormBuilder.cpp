@@ -119,9 +119,12 @@ void BuildForm(toolkit::TForm& form, const TFormLayout& layout, const TFormBindi
 TFormLayout ScaledForScreen(const TFormLayout& design)
 {
     toolkit::backend::Backend& backend = *toolkit::CurrentBackend();
-    return ScaledLayout(design, toolkit::Application->Screen().PixelsPerInch, [&](int fontHeight) {
-        return backend.MeasureText({design.FontName, fontHeight, false}, "").Height;
-    });
+    return ScaledLayout(
+        design, toolkit::Application->Screen().PixelsPerInch,
+        [&](int fontHeight) { return backend.MeasureText({design.FontName, fontHeight, false}, "").Height; },
+        [&](int fontHeight, bool bold, const std::string& caption) {
+            return backend.MeasureText({design.FontName, fontHeight, bold}, caption).Width;
+        });
 }
 
 } // namespace ui

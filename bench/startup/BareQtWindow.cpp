@@ -1,6 +1,7 @@
 // The baseline of the start-up benchmark: a bare Qt Widgets window with as many widgets of the
 // same kinds as the calculator's main window (3 frames, 17 labels, 8 editable lists with their
-// entry counts, 3 fields, 3 buttons), and nothing of our layer.
+// entry counts, 3 fields, 3 buttons), and nothing of our layer. Like the calculator it is activated
+// with the focus in its first list, whose caret blinks as long as Qt lets it.
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,5 +38,7 @@ int main(int argc, char** argv)
         (new QPushButton(QStringLiteral("Calculate"), box))->setGeometry(8, 120, 225, 25);
     }
     window.show();
+    window.activateWindow();
+    window.findChild<QComboBox*>()->setFocus();
     return QApplication::exec();
 }

@@ -3,11 +3,17 @@
 // takes in one idle second. Works for any X11 program on an X server whose root window is black
 // (Xvfb): an unpainted window shows the root.
 //   first_paint <program> [arguments...]   ->   "<milliseconds> <peak RSS in KiB> <idle CPU ms>"
+// With --settled first it measures instead the processor time of ten idle seconds that begin 11 s
+// after the first paint, once a caret that blinks only for 10 s after the last input has stopped
+// (the focus is in a field from the start):
+//   first_paint --settled <program> [arguments...]   ->   "<CPU µs in those 10 s> <wake-ups in them>"
+// (from the scheduler's per-thread figures, finer than the clock ticks of the plain measure).
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <dirent.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -108,12 +114,47 @@ double CpuMilliseconds(pid_t pid)
     return static_cast<double>(user + system) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+// The scheduler's figures summed over the process's threads: nanoseconds on a processor, and the
+// times a thread went to sleep of its own accord (each is a wake-up later).
+struct SchedulerFigures {
+    double cpuNanoseconds = 0;
+    long long sleeps = 0;
+};
+
+SchedulerFigures SchedulerFiguresOf(pid_t pid)
+{
+    SchedulerFigures figures;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* folder = opendir(tasks.c_str());
+    if (folder == nullptr)
+        return figures;
+    while (dirent* task = readdir(folder)) {
+        if (task->d_name[0] == '.')
+            continue;
+        std::ifstream schedstat(tasks + "/" + task->d_name + "/schedstat");
+        double onCpu = 0;
+        if (schedstat >> onCpu)
+            figures.cpuNanoseconds += onCpu;
+        std::ifstream status(tasks + "/" + task->d_name + "/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+                figures.sleeps += std::stoll(line.substr(24));
+    }
+    closedir(folder);
+    return figures;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const bool settled = argc > 1 && std::strcmp(argv[1], "--settled") == 0;
+    if (settled) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: first_paint <program> [arguments...]\n");
+        std::fprintf(stderr, "usage: first_paint [--settled] <program> [arguments...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -139,11 +180,13 @@ int main(int argc, char** argv)
         }
         usleep(200);
     }
-    usleep(300000); // what start-up still allocates after the first paint counts too
+    usleep(settled ? 11000000 : 300000); // what start-up still allocates after the first paint counts too
     long peak = PeakRssKiB(pid);
     double busyBefore = CpuMilliseconds(pid);
-    usleep(1000000);
+    const SchedulerFigures before = SchedulerFiguresOf(pid);
+    usleep(settled ? 10000000 : 1000000);
     double idle = CpuMilliseconds(pid) - busyBefore;
+    const SchedulerFigures after = SchedulerFiguresOf(pid);
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -152,6 +195,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "first_paint: no painted window within 20 s\n");
         return 1;
     }
-    std::printf("%.1f %ld %.0f\n", painted, peak, idle);
+    if (settled)
+        std::printf("%.0f %lld\n", (after.cpuNanoseconds - before.cpuNanoseconds) / 1000, after.sleeps - before.sleeps);
+    else
+        std::printf("%.1f %ld %.0f\n", painted, peak, idle);
     return 0;
 }

@@ -1,4 +1,5 @@
-// The scaling rule: font by screen density, then everything by text height / 13.
+// The scaling rule: font by screen density, then everything by text height / 13, or by more where
+// the captions run wider than that.
 
 #include "ui/Form1Layout.h"
 #include "ui/ScalingRule.h"
@@ -8,6 +9,21 @@
 #include <vector>
 
 namespace {
+
+// Caption widths that grow with the text height, as the design font's own would; `wider` names
+// one caption and its width.
+ui::TCaptionWidthOf CaptionsGrowingWith(int textHeight, const std::string& wider = {}, int widerWidth = 0)
+{
+    return [=](int, bool, const std::string& caption) {
+        if (caption == wider)
+            return widerWidth;
+        for (const ui::TControlLayout& control : ui::Form1Layout().Controls)
+            if (control.Caption == caption)
+                return control.Width * textHeight / 13; // never wider than the height says
+        ADD_FAILURE() << "no label says " << caption;
+        return 0;
+    };
+}
 
 TEST(MulDiv, RoundsToNearestWithHalvesAwayFromZero)
 {
@@ -26,7 +42,7 @@ TEST(ScaledLayout, DesignScreenAndDesignFontChangeNothing)
 {
     const ui::TFormLayout& design = ui::Form1Layout();
     int askedFor = 0;
-    const ui::TFormLayout scaled = ui::ScaledLayout(design, 96, [&](int height) { askedFor = height; return 13; });
+    const ui::TFormLayout scaled = ui::ScaledLayout(design, 96, [&](int height) { askedFor = height; return 13; }, CaptionsGrowingWith(13));
     EXPECT_EQ(askedFor, -11);
     EXPECT_EQ(scaled.ClientWidth, 738);
     EXPECT_EQ(scaled.ClientHeight, 178);
@@ -41,16 +57,26 @@ TEST(ScaledLayout, DesignScreenAndDesignFontChangeNothing)
 TEST(ScaledLayout, FontFollowsDensityThenEverythingFollowsTextHeight)
 {
     const ui::TFormLayout& design = ui::Form1Layout();
-    struct Case { int ppi, textHeight, expectedAskedFor, clientWidth, clientHeight, fontHeight, logsLeft; };
+    struct Case {
+        int ppi, textHeight;
+        std::string widerCaption;
+        int widerWidth, expectedAskedFor, clientWidth, clientHeight, fontHeight, logsLeft;
+    };
     const std::vector<Case> cases = {
-        {96, 12, -11, 681, 164, -10, 450},    // a fallback font one pixel lower
-        {120, 16, -14, 908, 219, -14, 601},   // 125 %
-        {192, 26, -22, 1476, 356, -22, 976},  // 200 %
+        {96, 12, "", 0, -11, 681, 164, -10, 450},    // a fallback font one pixel lower
+        {120, 16, "", 0, -14, 908, 219, -14, 601},   // 125 %
+        {192, 26, "", 0, -22, 1476, 356, -22, 976},  // 200 %
+        // A face whose captions run wider than its height: the room follows the widest caption.
+        {120, 16, "Количество:", 81, -14, 964, 233, -14, 638},
+        {96, 12, "Объём брёвен в кубических метрах:", 185, -11, 738, 178, -10, 488},
+        // A caption narrower than its design width changes nothing.
+        {120, 16, "Длина в метрах:", 50, -14, 908, 219, -14, 601},
     };
     for (const Case& c : cases) {
         int askedFor = 0;
-        const ui::TFormLayout scaled =
-            ui::ScaledLayout(design, c.ppi, [&](int height) { askedFor = height; return c.textHeight; });
+        const ui::TFormLayout scaled = ui::ScaledLayout(
+            design, c.ppi, [&](int height) { askedFor = height; return c.textHeight; },
+            CaptionsGrowingWith(c.textHeight, c.widerCaption, c.widerWidth));
         EXPECT_EQ(askedFor, c.expectedAskedFor) << c.ppi;
         EXPECT_EQ(scaled.ClientWidth, c.clientWidth) << c.ppi;
         EXPECT_EQ(scaled.ClientHeight, c.clientHeight) << c.ppi;

@@ -2,6 +2,8 @@
 // main form, and then plays the one scenario named by its argument.
 //   close           the main form's close button
 //   sigterm-in-box  a handler opens the information box, and SIGTERM arrives while it is open
+//   information-box the information box opens over the shown main form and stays open
+//   error-box       the error box opens over the shown main form and stays open
 // It prints what a test needs to see on stdout.
 
 #include <QTimer>
@@ -33,6 +35,8 @@ int main(int argc, char** argv)
     const char* scenario = argc > 1 ? argv[1] : "";
     ui::TFrame frame;
     ui::Application->CreateForm(Form1);
+    Form1->SetClientWidth(200); // a window of no size is never mapped
+    Form1->SetClientHeight(100);
     auto* button = new toolkit::TButton(Form1);
     button->SetParent(Form1);
     button->OnClick = [](toolkit::TObject*) {
@@ -44,6 +48,10 @@ int main(int argc, char** argv)
         QTimer::singleShot(0, [] { static_cast<QWidget*>(Form1->Peer()->NativeHandle())->close(); });
     else if (std::strcmp(scenario, "sigterm-in-box") == 0)
         QTimer::singleShot(0, [button] { button->Click(); });
+    else if (std::strcmp(scenario, "information-box") == 0)
+        QTimer::singleShot(0, [] { ui::ShowInformationBox("Брёвна с такими параметрами отсутствуют."); });
+    else if (std::strcmp(scenario, "error-box") == 0)
+        QTimer::singleShot(0, [] { ui::ReportFailure("'' is not a valid integer value"); });
     ui::Application->Run();
     Say("event loop ended");
     return 0;

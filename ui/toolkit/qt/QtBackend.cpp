@@ -4,19 +4,24 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTranslator>
 
 #include <unistd.h>
 
 #include <climits>
 #include <cmath>
 
+#include "ui/toolkit/qt/QtCaretBlink.h"
 #include "ui/toolkit/qt/QtControls.h"
 #include "ui/toolkit/qt/QtConvert.h"
 #include "ui/toolkit/qt/QtEndOfSession.h"
+#include "ui/toolkit/qt/QtStartup.h"
 #include "ui/toolkit/qt/QtStyle.h"
+#include "ui/toolkit/qt/QtWindowManagerHints.h"
 
 namespace toolkit::backend {
 
@@ -40,6 +45,19 @@ std::string ReadExecutablePath()
     return FromQt(QCoreApplication::applicationFilePath());
 }
 
+// Qt's own texts (the fields' context menu, the standard buttons) in Russian when the user reads
+// Russian, as the rest of the window is; in any other language they stay in Qt's English.
+void LoadQtTranslations(QCoreApplication& application)
+{
+    const QLocale locale;
+    if (locale.uiLanguages().value(0).section(QLatin1Char('-'), 0, 0) != QStringLiteral("ru"))
+        return;
+    auto* translator = new QTranslator(&application);
+    if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}
+
 } // namespace
 
 QtBackend::QtBackend()
@@ -49,16 +67,19 @@ QtBackend::QtBackend()
     if (programName_.isEmpty())
         programName_ = "kubaturnik";
     argv_[0] = programName_.data();
-    application_ = std::make_unique<QApplication>(argc_, argv_);
+    application_ = StartApplication(argc_, argv_);
+    LoadQtTranslations(*application_);
     QApplication::setStyle(new BackendStyle); // the application takes it
     // The frame ends the program when the main window closes, not Qt.
     QApplication::setQuitOnLastWindowClosed(false);
     application_->installEventFilter(this);
     endOfSession_ = std::make_unique<EndOfSession>();
+    caretBlinkLimit_ = std::make_unique<CaretBlinkLimit>(std::chrono::seconds(10));
 }
 
 QtBackend::~QtBackend()
 {
+    caretBlinkLimit_.reset();
     endOfSession_.reset();
     if (application_)
         application_->removeEventFilter(this);
@@ -145,14 +166,17 @@ bool QtBackend::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-QWidget* BoxOwner()
+void QtBackend::NoteForm(QWidget& form)
+{
+    if (!mainWindow_)
+        mainWindow_ = &form;
+}
+
+QWidget* QtBackend::BoxOwner() const
 {
     if (QWidget* active = QApplication::activeWindow())
         return active;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && window->isWindow() && !window->windowFlags().testFlag(Qt::Popup))
-            return window;
-    return nullptr;
+    return mainWindow_ && mainWindow_->isVisible() ? mainWindow_.data() : nullptr;
 }
 
 void QtBackend::RunModal(QDialog& box)
@@ -166,6 +190,8 @@ void QtBackend::RunModal(QDialog& box)
 
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowIconText(title_);
+    OfferMoveAndCloseOnly(box);
+    KeepOffTheTaskbar(box);
     openBoxes_.append(&box);
     if (!quitting_)
         box.exec();

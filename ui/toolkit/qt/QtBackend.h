@@ -17,6 +17,7 @@ class QDialog;
 
 namespace toolkit::qt {
 
+class CaretBlinkLimit;
 class EndOfSession;
 
 class QtBackend final : public backend::Backend, public QObject {
@@ -54,13 +55,20 @@ public:
     TSize MeasureText(const TFont& font, std::string_view text) override;
     TShowRequest StartupShowRequest() override { return TShowRequest::Normal; }
 
+    // The first form is the main window: the one the boxes are transient for.
+    void NoteForm(QWidget& form);
+
     // The taskbar text every top-level window of the program carries (its icon name).
     const QString& ApplicationTitle() const { return title_; }
     bool Quitting() const { return quitting_; }
 
+    // The parent that a new box is transient for: the active window of the program (the main
+    // window, or the box that another box opens over), else the main window, else none.
+    QWidget* BoxOwner() const;
+
     // Runs a box modally over the program: a mouse capture and an open drop-down end first, the
-    // box is transient for the active window (so it has no taskbar entry of its own), it closes at
-    // once when the end-of-run flag is set, and the focus goes back where it was.
+    // box is transient for its owner and skips the taskbar (the program keeps its one entry), it
+    // closes at once when the end-of-run flag is set, and the focus goes back where it was.
     void RunModal(QDialog& box);
 
 protected:
@@ -72,14 +80,12 @@ private:
     char* argv_[2] = {nullptr, nullptr};
     std::unique_ptr<QApplication> application_;
     std::unique_ptr<EndOfSession> endOfSession_;
+    std::unique_ptr<CaretBlinkLimit> caretBlinkLimit_;
     std::function<void()> settingsChanged_;
     QString title_;
     QList<QPointer<QDialog>> openBoxes_;
+    QPointer<QWidget> mainWindow_;
     bool quitting_ = false;
 };
-
-// The parent that a new box is transient for: the active window of the program, else its first
-// visible top-level window, else none.
-QWidget* BoxOwner();
 
 } // namespace toolkit::qt

@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include "ui/toolkit/AnsiCodePage.h"
+#include "ui/toolkit/qt/QtWindowFont.h"
 
 namespace toolkit::qt {
 
@@ -31,37 +32,21 @@ TRect FromQt(const QRect& rect)
     return {rect.x(), rect.y(), rect.width(), rect.height()};
 }
 
-namespace {
-
-constexpr const char* WineSansSerif = "/usr/share/wine/fonts/ms_sans_serif.ttf";
-
-// The family that stands for "MS Sans Serif": the Wine face when present (same advance widths as
-// the design), else Liberation Sans.
-QString SansSerifFamily()
-{
-    static const QString family = [] {
-        int id = QFontDatabase::addApplicationFont(WineSansSerif);
-        QStringList families = id >= 0 ? QFontDatabase::applicationFontFamilies(id) : QStringList();
-        return families.isEmpty() ? QStringLiteral("Liberation Sans") : families.first();
-    }();
-    return family;
-}
-
-} // namespace
-
 QFont ToQt(const TFont& font)
 {
-    QString family = font.Name == "MS Sans Serif" ? SansSerifFamily() : ToQt(font.Name);
-    QFont qfont(family);
+    const bool windowFont = font.Name == "MS Sans Serif";
     // A negative height is the em size; a positive one the cell height, of which the em is about
     // the font's share of ascent plus descent.
     int pixels = font.Height < 0 ? -font.Height : font.Height;
     if (font.Height > 0) {
-        qfont.setPixelSize(100);
-        QFontMetrics metrics(qfont);
-        pixels = std::max(1, pixels * 100 / std::max(1, metrics.height()));
+        QFont probe(windowFont ? OutlineSansSerifFamily() : ToQt(font.Name));
+        probe.setPixelSize(100);
+        pixels = pixels * 100 / std::max(1, QFontMetrics(probe).height());
     }
-    qfont.setPixelSize(std::max(1, pixels));
+    pixels = std::max(1, pixels);
+    QFont qfont = windowFont ? WindowSansSerif(pixels) : QFont(ToQt(font.Name));
+    if (!windowFont)
+        qfont.setPixelSize(pixels);
     // Set explicitly, so that a bold group box's caption font never reaches the controls inside.
     qfont.setWeight(font.Bold ? QFont::Bold : QFont::Normal);
     qfont.setItalic(false);

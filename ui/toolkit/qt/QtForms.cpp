@@ -2,11 +2,13 @@
 
 #include <QCloseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include "ui/toolkit/qt/QtBackend.h"
 #include "ui/toolkit/qt/QtControls.h"
 #include "ui/toolkit/qt/QtPeer.h"
+#include "ui/toolkit/qt/QtWindowManagerHints.h"
 
 namespace toolkit::qt {
 
@@ -16,7 +18,17 @@ class FormWidget : public QWidget {
 public:
     explicit FormWidget(backend::FormEvents& events) : events_(events) {}
 
+    // A dialog frame keeps its size: some window managers offer full screen whatever the hints say.
+    void SetFixedFrame(bool fixed) { fixedFrame_ = fixed; }
+
 protected:
+    void changeEvent(QEvent* event) override
+    {
+        QWidget::changeEvent(event);
+        if (fixedFrame_ && event->type() == QEvent::WindowStateChange && windowState().testFlag(Qt::WindowFullScreen))
+            QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowFullScreen); });
+    }
+
     void closeEvent(QCloseEvent* event) override
     {
         // The front decides: the main form ends the program, another form hides.
@@ -26,6 +38,7 @@ protected:
 
 private:
     backend::FormEvents& events_;
+    bool fixedFrame_ = false;
 };
 
 class FormPeer final : public QtWinPeer<backend::FormPeer, FormWidget> {
@@ -35,6 +48,7 @@ public:
         widget()->setAttribute(Qt::WA_DeleteOnClose, false);
         widget()->setWindowIconText(backend.ApplicationTitle());
         widget()->setFocusPolicy(Qt::NoFocus);
+        backend.NoteForm(*widget());
     }
 
     void SetText(const std::string& text) override { widget()->setWindowTitle(ToQt(text)); }
@@ -53,6 +67,7 @@ public:
     void SetBorderStyle(TFormBorderStyle style) override
     {
         style_ = style;
+        widget()->SetFixedFrame(style == TFormBorderStyle::Dialog);
         Qt::WindowFlags flags = Qt::Window;
         if (style == TFormBorderStyle::Dialog)
             flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -67,6 +82,8 @@ public:
     }
     void Show(TShowRequest request) override
     {
+        if (style_ == TFormBorderStyle::Dialog)
+            OfferMoveAndCloseOnly(*widget());
         switch (request) {
         case TShowRequest::Maximized:
             widget()->showMaximized();

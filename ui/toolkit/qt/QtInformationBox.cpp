@@ -1,11 +1,12 @@
 // The information box: our own dialog, laid out by InformationBoxLayout.h.
 
+#include <QAccessible>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -20,12 +21,14 @@ namespace {
 
 constexpr int TextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs;
 
-// The message: word-wrapped at word boundaries with tabs expanded, measured and drawn alike.
-class MessageText : public QWidget {
+// The message: word-wrapped at word boundaries with tabs expanded, measured and drawn alike. A
+// label, so that a screen reader finds it as the box's static text and reads it when the box opens.
+class MessageText : public QLabel {
 public:
-    MessageText(QWidget* parent, const QString& text) : QWidget(parent), text_(text)
+    MessageText(QWidget* parent, const QString& text) : QLabel(parent), text_(text)
     {
-        setAccessibleName(text);
+        setTextFormat(Qt::PlainText);
+        setText(text);
     }
 
     QSize Measure(int wrapWidth) const
@@ -67,10 +70,8 @@ public:
           copyRequested_(request.CopyRequested)
     {
         setWindowTitle(ToQt(request.Caption));
-        // No icon in the caption bar: a blank one keeps the program's icon out of it.
-        QPixmap blank(16, 16);
-        blank.fill(Qt::transparent);
-        setWindowIcon(QIcon(blank));
+        // The program's icon, as every window of it has: window managers draw some icon in every
+        // caption bar, and a blank one shows as a black square.
         setFont(font);
         setSizeGripEnabled(false);
 
@@ -102,6 +103,9 @@ protected:
         // Now the frame round the client area is known: centre the whole window.
         QDialog::showEvent(event);
         Centre({frameGeometry().width(), frameGeometry().height()});
+        // As the error box does: a screen reader reads out a box that announces itself.
+        QAccessibleEvent opened(this, QAccessible::Alert);
+        QAccessible::updateAccessibility(&opened);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
