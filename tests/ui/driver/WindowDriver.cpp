@@ -40,4 +40,10 @@ std::vector<TKeyStroke> TWindowDriver::TakeAnswer()
     return keys;
 }
 
+std::size_t TWindowDriver::Seen(TSeenBox box)
+{
+    boxes_.push_back(std::move(box));
+    return boxes_.size() - 1;
+}
+
 } // namespace windowtest

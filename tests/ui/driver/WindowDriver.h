@@ -67,7 +67,7 @@ public:
     const toolkit::TWinControl* Focused();
     // The clipboard's text (UTF-8), or "" when it holds none.
     virtual std::string ClipboardText() = 0;
-    virtual void ClearClipboard() = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
 
     // The next box that opens is answered with these keys, one after the other, until it closes;
     // a box with no answer queued is closed with its OK button (KeysUntilClosed 0).
@@ -78,10 +78,11 @@ protected:
     virtual bool HasFocus(const toolkit::TWinControl& control) = 0;
     // After Reset's changes: the window active again, whatever the backend needs waited for.
     virtual void Settle() = 0;
-    // The backend's driver calls these when a box has opened: the keys to answer it with, and what
-    // became of it.
+    // The backend's driver calls these when a box has opened: the keys to answer it with; the box
+    // noted as it opened (a key may open another over it), and how many keys it took to close.
     std::vector<TKeyStroke> TakeAnswer();
-    void Seen(TSeenBox box) { boxes_.push_back(std::move(box)); }
+    std::size_t Seen(TSeenBox box);
+    void Closed(std::size_t box, int keysUntilClosed) { boxes_.at(box).KeysUntilClosed = keysUntilClosed; }
 
 private:
     std::deque<std::vector<TKeyStroke>> answers_;

@@ -45,19 +45,20 @@ FakeDriver::~FakeDriver()
 
 void FakeDriver::Answer(FakeBox& box)
 {
-    windowtest::TSeenBox seen{box.Kind, box.Caption, box.Text, 0};
     const std::vector<windowtest::TKeyStroke> keys = TakeAnswer();
+    const std::size_t noted = Seen({box.Kind, box.Caption, box.Text, 0});
+    int pressed = 0;
     for (const windowtest::TKeyStroke& key : keys) {
-        box.Press(key.Key, key.Modifiers);
-        ++seen.KeysUntilClosed;
         if (!box.Open())
             break;
+        box.Press(key.Key, key.Modifiers);
+        ++pressed;
     }
     if (box.Open()) {
-        seen.KeysUntilClosed = keys.empty() ? 0 : -1;
+        pressed = keys.empty() ? 0 : -1;
         box.ClickOk();
     }
-    Seen(seen);
+    Closed(noted, pressed);
 }
 
 void FakeDriver::Click(const toolkit::TControl& control)

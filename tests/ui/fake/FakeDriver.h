@@ -23,7 +23,7 @@ public:
     std::string Text(const toolkit::TControl& control) override;
     toolkit::TEditState EditState(const toolkit::TWinControl& control) override;
     std::string ClipboardText() override { return backend_->Clipboard; }
-    void ClearClipboard() override { backend_->Clipboard.clear(); }
+    void SetClipboardText(const std::string& text) override { backend_->Clipboard = text; }
 
     FakeBackend& Backend() { return *backend_; }
 

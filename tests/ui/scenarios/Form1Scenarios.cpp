@@ -131,6 +131,7 @@ void AnEmptiedQuantityIsReportedAndTheResultStays(TWindowDriver& driver)
 
 void TheQuantityTakesOnlyDigits(TWindowDriver& driver)
 {
+    driver.SetClipboardText("777");  // Ctrl+V is a character too, and pastes nothing
     TabTo(driver, *Form1->Edit1);
     driver.Press(TKey::End);
     for (const char* character : {"a", "ж", " ", "-", "+", ",", "."}) {
@@ -268,7 +269,7 @@ void TheInformationBoxClosesOnlyOnThePlainKeys(TWindowDriver& driver)
 
 void CtrlCCopiesTheInformationBoxAsSevenLines(TWindowDriver& driver)
 {
-    driver.ClearClipboard();
+    driver.SetClipboardText("");
     ChooseTheMissingLogs(driver);
     driver.AnswerNextBox({{Letter('C'), Ctrl | Shift}, {Letter('C'), Ctrl | Alt}, {TKey::Enter}});
     driver.Click(*Form1->Button2);

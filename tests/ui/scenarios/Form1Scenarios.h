@@ -2,6 +2,8 @@
 // Form1's behaviour as a user meets it, written once as a table of scenarios and played by every
 // backend's window driver: each starts from the window as it comes up (TWindowDriver::Reset).
 
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@ struct TScenario {
 };
 
 const std::vector<TScenario>& Form1Scenarios();
+inline void PrintTo(const TScenario& scenario, std::ostream* out) { *out << scenario.Name; }
 
 // The driver of the backend under test, with the frame and Form1 started on it; each backend's
 // driver library defines it.
