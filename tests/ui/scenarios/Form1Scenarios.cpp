@@ -179,6 +179,7 @@ void TypingCompletesFromTheEntries(TWindowDriver& driver)
 {
     const toolkit::TComboBox& diameters = *Form1->ComboBox5;
     TabTo(driver, diameters);
+    EXPECT_EQ(driver.EditState(diameters), (toolkit::TEditState{"10", 0, 2})) << "entered with Tab";
     driver.Type("1");
     EXPECT_EQ(driver.EditState(diameters), (toolkit::TEditState{"10", 1, 1})) << "\"0\" highlighted";
     EXPECT_EQ(diameters.ItemIndex(), 0);

@@ -9,6 +9,13 @@
 
 #include "tests/ui/driver/WindowDriver.h"
 
+namespace toolkit {
+inline void PrintTo(const TEditState& state, std::ostream* out)
+{
+    *out << '"' << state.Text << "\" highlighted from " << state.SelStart << " for " << state.SelLength;
+}
+} // namespace toolkit
+
 namespace windowtest {
 
 struct TScenario {

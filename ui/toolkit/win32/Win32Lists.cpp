@@ -118,6 +118,16 @@ public:
 protected:
     HWND FocusWindow() const override { return edit_ ? edit_->Handle() : Handle(); }
 
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        const LRESULT result = Default(message, wParam, lParam);
+        // The focus given to the list as a whole (Tab, or the program) highlights the whole text
+        // every time, not only the first; a click goes to the edit part and places the caret.
+        if (message == WM_SETFOCUS && edit_)
+            SendMessageW(edit_->Handle(), EM_SETSEL, 0, -1);
+        return result;
+    }
+
 private:
     bool Apply(const TComboAnswer& answer)
     {
