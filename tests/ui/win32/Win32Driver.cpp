@@ -87,7 +87,6 @@ Win32Driver::Win32Driver() : frame_(std::make_unique<ui::TFrame>())
     ui::Application->CreateForm(Form1);
     Form1->Show();
     Pump();
-    firstFocus_ = GetFocus();
 }
 
 Win32Driver::~Win32Driver()
@@ -113,15 +112,13 @@ void Win32Driver::Tick()
     if (answering_ != nullptr && !StillOpen(answering_->Box))
         Finish();
     if (answering_ == nullptr) {
-        HWND box = OpenBox();
+        HWND box = ReadyBox(InformationBoxClass);
         if (box == nullptr)
-            return;
-        // The box is answered once the user could: it is active and its button has the focus.
-        HWND button = GetDlgItem(box, IDOK);
-        if (GetActiveWindow() != box || button == nullptr || GetFocus() != button) {
-            if (GetTickCount() > deadline_) {
+            box = ReadyBox(ErrorBoxClass);
+        if (box == nullptr) {
+            if (OpenBox() != nullptr && GetTickCount() > deadline_) {
                 ADD_FAILURE() << "the box never took the focus on its button";
-                PostMessageW(box, WM_CLOSE, 0, 0);
+                PostMessageW(OpenBox(), WM_CLOSE, 0, 0);
             }
             return;
         }

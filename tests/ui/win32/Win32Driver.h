@@ -28,9 +28,6 @@ public:
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
 
-    // Where the focus was when the window first came up.
-    HWND FirstFocus() const { return firstFocus_; }
-
     // Called by the answering timer.
     void Tick();
 
@@ -50,7 +47,6 @@ private:
         int Pressed = 0;
     };
     std::unique_ptr<ui::TFrame> frame_;
-    HWND firstFocus_ = nullptr;
     std::unique_ptr<Answering> answering_;
     DWORD deadline_ = 0;
 };

@@ -95,6 +95,15 @@ HWND FindBox(const wchar_t* windowClass)
     return search.found;
 }
 
+HWND ReadyBox(const wchar_t* windowClass)
+{
+    HWND box = FindBox(windowClass);
+    if (box == nullptr || GetActiveWindow() != box)
+        return nullptr;
+    HWND button = GetDlgItem(box, IDOK);
+    return button != nullptr && GetFocus() == button ? box : nullptr;
+}
+
 std::wstring TextOf(HWND window)
 {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
