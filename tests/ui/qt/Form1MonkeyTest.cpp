@@ -3,7 +3,7 @@
 // hold digits only, no drop-down is left open, and a result label changes only by the click of its
 // Calculate button, to what the core gives for the inputs of that moment; a failing or missing
 // calculation shows its one box and leaves the label as the rules say.
-//   ui_qt_form1_monkey_test [seed] [steps]
+//   QtForm1MonkeyTest [seed] [steps]
 
 #include <QApplication>
 #include <QtTest>
