@@ -63,6 +63,8 @@ public:
     virtual std::string Text(const toolkit::TControl& control) = 0;
     // A field's or a list's edit part with its highlight, as the native control has it.
     virtual toolkit::TEditState EditState(const toolkit::TWinControl& control) = 0;
+    // Whether a list's drop-down part is open.
+    virtual bool DropDownOpen() = 0;
     // The control of Form1 that holds the keyboard focus, or null.
     const toolkit::TWinControl* Focused();
     // The clipboard's text (UTF-8), or "" when it holds none.

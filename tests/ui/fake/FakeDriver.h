@@ -22,6 +22,8 @@ public:
     void Pick(const toolkit::TComboBox& list, int index) override;
     std::string Text(const toolkit::TControl& control) override;
     toolkit::TEditState EditState(const toolkit::TWinControl& control) override;
+    // The fake's drop-down part opens and closes within a pick.
+    bool DropDownOpen() override { return false; }
     std::string ClipboardText() override { return backend_->Clipboard; }
     void SetClipboardText(const std::string& text) override { backend_->Clipboard = text; }
 

@@ -19,12 +19,15 @@
 #include "calc/NumericText.h"
 #include "calc/SawnTimberVolume.h"
 #include "tests/ui/qt/Form1Driver.h"
+#include "tests/ui/qt/QtDriver.h"
 #include "ui/Form1Layout.h"
 #include "ui/Frame.h"
 
 using namespace form1test;
 
 namespace {
+
+std::unique_ptr<QtDriver> driver;
 
 QAccessibleInterface* Accessible(const toolkit::TControl* control)
 {
@@ -40,9 +43,8 @@ private slots:
     void init()
     {
         if (QTest::currentTestFunction() != QByteArray("startState")) {
-            ResetForm1();
+            driver->Reset();
         }
-        calc::SetDecimalMark(',');
     }
 
     // Runs first, before anything was touched: the first list of the tab sequence has the focus.
@@ -189,10 +191,10 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    StartProgram();
+    driver = std::make_unique<QtDriver>();
     TForm1WindowTest test;
     const int failures = QTest::qExec(&test, argc, argv);
-    StopProgram();
+    driver.reset();
     return failures;
 }
 

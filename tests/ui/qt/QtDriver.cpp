@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cstdio>
+
 #include "tests/ui/qt/Form1Driver.h"
 #include "tests/ui/scenarios/Form1Scenarios.h"
 #include "ui/toolkit/qt/QtConvert.h"
@@ -84,10 +86,19 @@ std::string BoxText(const QDialog& dialog)
     return text.toStdString();
 }
 
+// The offscreen platform says at every box what it cannot do; thousands of steps need no such lines.
+void QuietAboutThePlatform(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QStringLiteral("This plugin does not support")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 } // namespace
 
 QtDriver::QtDriver()
 {
+    qInstallMessageHandler(QuietAboutThePlatform);
     StartProgram();
     qApp->installEventFilter(this);
 }
@@ -167,6 +178,8 @@ toolkit::TEditState QtDriver::EditState(const toolkit::TWinControl& control)
 {
     return toolkit::qt::EditStateOf(*LineEditOf(control));
 }
+
+bool QtDriver::DropDownOpen() { return QApplication::activePopupWidget() != nullptr; }
 
 std::string QtDriver::ClipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
 

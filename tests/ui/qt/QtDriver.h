@@ -23,6 +23,7 @@ public:
     void Pick(const toolkit::TComboBox& list, int index) override;
     std::string Text(const toolkit::TControl& control) override;
     toolkit::TEditState EditState(const toolkit::TWinControl& control) override;
+    bool DropDownOpen() override;
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
 

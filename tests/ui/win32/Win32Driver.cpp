@@ -205,6 +205,15 @@ toolkit::TEditState Win32Driver::EditState(const toolkit::TWinControl& control)
     return toolkit::win32::EditStateOf(TextWindowOf(control));
 }
 
+bool Win32Driver::DropDownOpen()
+{
+    for (int i = 0; i < Form1->ComponentCount(); ++i)
+        if (auto* list = dynamic_cast<toolkit::TComboBox*>(Form1->Components(i)))
+            if (SendMessageW(HandleOf(list), CB_GETDROPPEDSTATE, 0, 0) != 0)
+                return true;
+    return false;
+}
+
 std::string Win32Driver::ClipboardText()
 {
     const std::string ansi = ClipboardAnsiText();
