@@ -291,7 +291,6 @@ public:
     void SetItems(const std::vector<std::string>& items) override { Items = items; }
     void SetSelection(int index, const toolkit::TEditState& shown) override { Apply(index, shown); }
     toolkit::TEditState EditState() const override { return EditPart.State; }
-    void SetDropDownCount(int count) override { DropDownCount = count; }
 };
 
 FakeWinPeer* AsFake(backend::WinControlPeer* peer)
@@ -304,7 +303,6 @@ public:
     using WinPeer::WinPeer;
     void SetPosition(const toolkit::TPoint& topLeft) override { Position = topLeft; }
     void SetClientSize(const toolkit::TSize& size) override { ClientSize = size; }
-    void SetBorderStyle(toolkit::TFormBorderStyle) override {}
     void SetTabSequence(const std::vector<backend::WinControlPeer*>& sequence) override
     {
         TabSequence.clear();

@@ -80,7 +80,6 @@ public:
     }
     std::vector<std::string> Items;
     int Index = -1;  // the native selection
-    int DropDownCount = 0;
     FakeText EditPart;
     void EnteredByKeyboard() override { EditPart.SelectAll(); }
     void Clicked() override { EditPart.CaretToEnd(); }

@@ -35,6 +35,9 @@ public:
         widget()->setAttribute(Qt::WA_DeleteOnClose, false);
         widget()->setWindowIconText(backend.ApplicationTitle());
         widget()->setFocusPolicy(Qt::NoFocus);
+        // The dialog frame.
+        widget()->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                 | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     }
 
     void SetText(const std::string& text) override { widget()->setWindowTitle(ToQt(text)); }
@@ -48,16 +51,6 @@ public:
     void SetClientSize(const TSize& size) override
     {
         clientSize_ = size;
-        ApplySize();
-    }
-    void SetBorderStyle(TFormBorderStyle style) override
-    {
-        style_ = style;
-        Qt::WindowFlags flags = Qt::Window;
-        if (style == TFormBorderStyle::Dialog)
-            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint;
-        widget()->setWindowFlags(flags);
         ApplySize();
     }
     void SetTabSequence(const std::vector<backend::WinControlPeer*>& sequence) override
@@ -85,19 +78,9 @@ public:
     void Hide() override { widget()->hide(); }
 
 private:
-    void ApplySize()
-    {
-        if (style_ == TFormBorderStyle::Dialog) {
-            widget()->setFixedSize(clientSize_.Width, clientSize_.Height);
-        } else {
-            widget()->setMinimumSize(0, 0);
-            widget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            widget()->resize(clientSize_.Width, clientSize_.Height);
-        }
-    }
+    void ApplySize() { widget()->setFixedSize(clientSize_.Width, clientSize_.Height); }
 
     TSize clientSize_;
-    TFormBorderStyle style_ = TFormBorderStyle::Dialog;
 };
 
 } // namespace
