@@ -40,7 +40,7 @@ public:
 
 class FormPeer : public WinControlPeer {
 public:
-    // A form has a dialog frame: fixed in size, a caption bar with the system menu and the close
+    // A form has the dialog border: fixed in size, a caption bar with the system menu and the close
     // button, neither minimise nor maximise button. SetBounds is not used for forms: the position
     // is the outer frame's, the size the client's.
     virtual void SetPosition(const TPoint& topLeft) = 0;

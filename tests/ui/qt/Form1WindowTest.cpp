@@ -1,5 +1,5 @@
 // What only Qt's Form1 has, on its real widgets under the offscreen platform: the first focus, the
-// window's frame, the drop-down part, accessibility and the texts' fit in their font. The window's
+// window's place, size and border, the drop-down part, accessibility and the texts' fit in their font. The window's
 // behaviour on every backend is the scenario table (tests/ui/scenarios).
 
 #include <QAccessible>

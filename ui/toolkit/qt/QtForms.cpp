@@ -35,7 +35,7 @@ public:
         widget()->setAttribute(Qt::WA_DeleteOnClose, false);
         widget()->setWindowIconText(backend.ApplicationTitle());
         widget()->setFocusPolicy(Qt::NoFocus);
-        // The dialog frame.
+        // The dialog border: a caption bar with the window menu and the close button only.
         widget()->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     }
