@@ -104,7 +104,6 @@ void BuildForm(toolkit::TForm& form, const TFormLayout& layout, const TFormBindi
     form.SetPosition(layout.Left, layout.Top);
     form.SetClientWidth(layout.ClientWidth);
     form.SetClientHeight(layout.ClientHeight);
-    form.SetBorderStyle(toolkit::TFormBorderStyle::Dialog);
     for (const TControlLayout& control : layout.Controls) {
         CreateControlOf(form, layout, control, bindings);
     }

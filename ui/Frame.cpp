@@ -24,14 +24,14 @@ toolkit::backend::Backend& Backend()
 
 } // namespace
 
-TFrame::TFrame()
+TFrame::TFrame(std::unique_ptr<toolkit::backend::Backend> given)
 {
-    // Step 1, runtime start: the arithmetic of the core needs no processor setting here, and the
-    // application object records the start-up show request when it is created (step 3).
-    // Step 2, platform libraries: the decimal mark from the user's regional settings.
+    // The runtime needs no processor setting: the arithmetic of the core is its own; the start-up
+    // show request is recorded by the application object below.
+    // The decimal mark from the user's regional settings, before the backend starts.
     calc::RefreshDecimalMark();
-    // Step 3, the application object: title, icon, the hidden application window.
-    TheApplication = std::make_unique<toolkit::TApplication>(toolkit::backend::CreateBackend());
+    // The application object: title, icon, the hidden application window.
+    TheApplication = std::make_unique<toolkit::TApplication>(given ? std::move(given) : toolkit::backend::CreateBackend());
     toolkit::backend::Backend& backend = Backend();
     Application->SetTitle(TitleFromExecutablePath(backend.ExecutablePath(), backend.PathSeparator(),
                                                   [&](std::string_view text) { return backend.LowerCase(text); }));

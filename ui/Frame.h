@@ -11,6 +11,7 @@
 //       return 0;                           // frame's end: forms and application window go
 //   }
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,8 @@ using toolkit::Application;
 // ApplicationWindow created. Its end is the shutdown: every form and the application window go.
 class TFrame {
 public:
-    TFrame();
+    // On the backend that CMake picked, or on the one given (tests run the window on a fake).
+    explicit TFrame(std::unique_ptr<toolkit::backend::Backend> backend = nullptr);
     ~TFrame();
     TFrame(const TFrame&) = delete;
     TFrame& operator=(const TFrame&) = delete;

@@ -15,14 +15,15 @@ constexpr std::string_view LineEnd = "\r\n";
 std::string TitleFromExecutablePath(std::string_view path, char separator,
                                     const std::function<std::string(std::string_view)>& lowerCase)
 {
-    // Step 1: the path as the system reports it, at most 255 characters.
+    // At most 255 characters of the path, as the backend reports it (already converted from the
+    // OEM character set where the system has one).
     std::string_view name = path.substr(0, toolkit::Utf8Offset(path, LongestPath));
-    // Step 3 (step 2, the OEM conversion, is the backend's): what follows the last separator.
+    // The file name: what follows the last separator.
     if (std::size_t last = name.rfind(separator); last != std::string_view::npos)
         name.remove_prefix(last + 1);
-    // Step 4: cut at the first dot.
+    // Cut at the first dot.
     name = name.substr(0, name.find('.'));
-    // Step 5: the first character as it is, the rest lower-cased.
+    // The first character as it is, the rest lower-cased.
     std::size_t second = toolkit::Utf8Offset(name, 1);
     return std::string(name.substr(0, second)) + lowerCase(name.substr(second));
 }

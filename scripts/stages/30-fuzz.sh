@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# A short bounded libFuzzer run of each text conversion, built with clang, ASan and UBSan.
+# A short bounded libFuzzer run of each text conversion, built with clang, ASan and UBSan (preset
+# fuzz).
 # Any finding fails the stage; its input is left in build/fuzz/findings.
 set -euo pipefail
 scripts/install-deps core fuzz
-cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DKUBATURNIK_FUZZ=ON -DKUBATURNIK_TESTS=OFF -DKUBATURNIK_WERROR=ON -DKUBATURNIK_UI_BACKEND=none >/dev/null
-cmake --build build/fuzz
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 seconds=${KUBATURNIK_FUZZ_SECONDS:-60}
 mkdir -p build/fuzz/findings
 

@@ -1,19 +1,16 @@
 #!/usr/bin/env bash
 # The 32-bit Windows build, cross-compiled with warnings as errors, and its test suites under Wine:
-# console tests as they are, window tests on a virtual X display.
+# console tests as they are, window tests on a virtual X display (preset windows).
 set -euo pipefail
 scripts/install-deps core windows wine
-build=build/windows-ci
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUBATURNIK_WERROR=ON
-export WINEPREFIX=$PWD/$build/wine-prefix
+cmake --preset windows
+export WINEPREFIX=$PWD/build/windows/wine-prefix
 scripts/wine-prefix "$WINEPREFIX"
-cmake --build "$build"
+cmake --build --preset windows
 
 # One Wine server for the whole run: each program then starts in a fraction of a second instead of
 # one or two. At the end it is told to end itself and the Wine processes of this prefix.
 WINEDEBUG=-all wineserver --foreground --persistent </dev/null >/dev/null 2>&1 &
 server=$!
 trap 'wineserver --kill; wait "$server" || true' EXIT
-xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
-  ctest --test-dir "$build" --output-on-failure --timeout 300
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --preset windows

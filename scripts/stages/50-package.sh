@@ -5,9 +5,10 @@
 set -euo pipefail
 scripts/install-deps core ui package
 build=build/package
-cmake -S . -B $build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKUBATURNIK_TESTS=OFF -DKUBATURNIK_WERROR=ON
-cmake --build $build
-(cd $build && rm -f kubaturnik_*.deb && cpack -G DEB >/dev/null)
+cmake --preset package
+cmake --build --preset package
+rm -f $build/kubaturnik_*.deb
+cpack --preset package >/dev/null
 deb=$(ls $build/kubaturnik_*.deb)
 echo "package: $deb"
 dpkg-deb --field "$deb" Depends

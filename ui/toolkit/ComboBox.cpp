@@ -42,13 +42,6 @@ TEditState TComboBox::EditState() const
     return HandleAllocated() ? ComboPeer()->EditState() : shown_;
 }
 
-void TComboBox::SetDropDownCount(int count)
-{
-    dropDownCount_ = count;
-    if (HandleAllocated())
-        ComboPeer()->SetDropDownCount(count);
-}
-
 void TComboBox::Show(int index, const TEditState& shown)
 {
     itemIndex_ = index;
@@ -77,7 +70,6 @@ void TComboBox::InitializePeer()
 {
     TWinControl::InitializePeer();
     ComboPeer()->SetItems(items_.Items());
-    ComboPeer()->SetDropDownCount(dropDownCount_);
     ComboPeer()->SetSelection(itemIndex_, shown_);
 }
 

@@ -25,10 +25,6 @@ public:
     void SetText(std::string_view text) override;
     TEditState EditState() const;
 
-    // How many entries the opened drop-down part shows before it scrolls; 8 by default.
-    int DropDownCount() const { return dropDownCount_; }
-    void SetDropDownCount(int count);
-
 protected:
     std::unique_ptr<backend::ControlPeer> CreatePeer(backend::WinControlPeer& parent) override;
     void InitializePeer() override;
@@ -45,7 +41,6 @@ private:
     TStrings items_;
     int itemIndex_ = -1;
     TEditState shown_;
-    int dropDownCount_ = 8;
 };
 
 } // namespace toolkit

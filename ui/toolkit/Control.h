@@ -36,8 +36,6 @@ public:
     void SetBounds(int left, int top, int width, int height);
     void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
     void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
-    void SetWidth(int width) { SetBounds(Left(), Top(), width, Height()); }
-    void SetHeight(int height) { SetBounds(Left(), Top(), Width(), height); }
 
     // Caption and Text are one value (a button's caption, a field's text), UTF-8.
     virtual std::string Text() const { return text_; }

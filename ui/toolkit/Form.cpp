@@ -34,13 +34,6 @@ void TForm::SetPosition(int left, int top)
     ChangeBounds({left, top, Width(), Height()});
 }
 
-void TForm::SetBorderStyle(TFormBorderStyle style)
-{
-    borderStyle_ = style;
-    if (FormPeer() != nullptr)
-        FormPeer()->SetBorderStyle(style);
-}
-
 std::unique_ptr<backend::ControlPeer> TForm::CreatePeer(backend::WinControlPeer&)
 {
     throw std::logic_error("a form has no parent window");
@@ -63,7 +56,6 @@ void TForm::CreateHandle()
 void TForm::InitializePeer()
 {
     backend::FormPeer* peer = FormPeer();
-    peer->SetBorderStyle(borderStyle_);
     peer->SetFont(Font());
     peer->SetText(StoredText());
     peer->SetClientSize(clientSize_);
@@ -98,14 +90,9 @@ void TForm::ShowAs(TShowRequest request)
     // before a request to start minimised is applied.
     StoreVisible(true);
     FormPeer()->Show(request);
-    TWinControl* first = activeControl_;
-    if (first == nullptr) {
-        std::vector<TWinControl*> sequence = TabSequence(*this);
-        if (!sequence.empty())
-            first = sequence.front();
-    }
-    if (first != nullptr && first->CanFocus() && request != TShowRequest::MinimizedNoActivate)
-        first->SetFocus();
+    const std::vector<TWinControl*> sequence = TabSequence(*this);
+    if (!sequence.empty() && sequence.front()->CanFocus() && request != TShowRequest::MinimizedNoActivate)
+        sequence.front()->SetFocus();
 }
 
 void TForm::Hide()

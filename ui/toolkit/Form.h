@@ -1,7 +1,7 @@
 #pragma once
 // TForm: a top-level window. Its position is that of its outer frame, its size that of its client
-// area; by default it has the dialog border (fixed size, no minimise or maximise button). Closing
-// the main form ends the program.
+// area; it has the dialog border (fixed size, no minimise or maximise button). Closing the main
+// form ends the program.
 
 #include "ui/toolkit/Control.h"
 
@@ -19,17 +19,10 @@ public:
     // The top-left corner of the outer frame on the screen.
     void SetPosition(int left, int top);
 
-    TFormBorderStyle BorderStyle() const { return borderStyle_; }
-    void SetBorderStyle(TFormBorderStyle style);
-
-    // The control that gets the focus when the form is shown; by default the first of the tab
-    // sequence.
-    TWinControl* ActiveControl() const { return activeControl_; }
-    void SetActiveControl(TWinControl* control) { activeControl_ = control; }
-
     // Creates the native window and every control's, hidden, if not done yet.
     void HandleNeeded();
     void Show() { ShowAs(TShowRequest::Normal); }
+    // Shown as the request asks, the focus in the first control of the tab sequence.
     void ShowAs(TShowRequest request);
     void Hide();
     void SetVisible(bool visible) override;
@@ -49,8 +42,6 @@ private:
     void CloseRequested() noexcept override;
 
     TSize clientSize_;
-    TFormBorderStyle borderStyle_ = TFormBorderStyle::Dialog;
-    TWinControl* activeControl_ = nullptr;
 };
 
 } // namespace toolkit

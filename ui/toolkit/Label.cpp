@@ -12,12 +12,6 @@ void TLabel::SetText(std::string_view text)
     AdjustBounds();
 }
 
-void TLabel::SetAutoSize(bool autoSize)
-{
-    autoSize_ = autoSize;
-    AdjustBounds();
-}
-
 void TLabel::SetFocusControl(TWinControl* control)
 {
     focusControl_ = control;
@@ -28,7 +22,7 @@ void TLabel::SetFocusControl(TWinControl* control)
 void TLabel::AdjustBounds()
 {
     backend::Backend* backend = CurrentBackend();
-    if (!autoSize_ || backend == nullptr)
+    if (backend == nullptr)
         return;
     TSize size = backend->MeasureText(Font(), StoredText());
     ChangeBounds({Left(), Top(), size.Width, size.Height});

@@ -1,6 +1,6 @@
 #pragma once
-// TLabel: static text. With AutoSize (the default) it sizes itself to its caption in its font: the
-// width of the text on one line and the font's text height, also for an empty caption.
+// TLabel: static text. It sizes itself to its caption in its font: the width of the text on one
+// line and the font's text height, also for an empty caption.
 
 #include "ui/toolkit/Control.h"
 
@@ -12,14 +12,11 @@ public:
 
     void SetText(std::string_view text) override;
 
-    bool AutoSize() const { return autoSize_; }
-    void SetAutoSize(bool autoSize);
-
     // The control this label names, for accessibility (a labelled-by relation); may be null.
     TWinControl* FocusControl() const { return focusControl_; }
     void SetFocusControl(TWinControl* control);
 
-    // Applies AutoSize again, e.g. after a font change.
+    // Sizes the label to its caption again, e.g. after a font change.
     void AdjustBounds();
 
 protected:
@@ -27,7 +24,6 @@ protected:
     void InitializePeer() override;
 
 private:
-    bool autoSize_ = true;
     TWinControl* focusControl_ = nullptr;
 };
 

@@ -40,10 +40,11 @@ public:
 
 class FormPeer : public WinControlPeer {
 public:
-    // SetBounds is not used for forms: the position is the outer frame's, the size the client's.
+    // A form has the dialog border: fixed in size, a caption bar with the system menu and the close
+    // button, neither minimise nor maximise button. SetBounds is not used for forms: the position
+    // is the outer frame's, the size the client's.
     virtual void SetPosition(const TPoint& topLeft) = 0;
     virtual void SetClientSize(const TSize& size) = 0;
-    virtual void SetBorderStyle(TFormBorderStyle style) = 0;
     // The keyboard focus walks these controls in this order with Tab (and back with Shift+Tab).
     virtual void SetTabSequence(const std::vector<WinControlPeer*>& sequence) = 0;
     virtual void Show(TShowRequest request) = 0;
@@ -74,8 +75,12 @@ public:
     // leave it alone; only SelectedByUser reports a move.
     virtual void SetSelection(int index, const TEditState& shown) = 0;
     virtual TEditState EditState() const = 0;
-    virtual void SetDropDownCount(int count) = 0;
 };
+
+// What every backend's list shows alike: the opened drop-down part holds DropDownCount entries
+// before it scrolls, each ListItemHeight pixels high.
+inline constexpr int DropDownCount = 8;
+inline constexpr int ListItemHeight = 13;
 
 // ---- What the backend tells the fronts ---------------------------------------------------------
 

@@ -15,11 +15,7 @@ public:
     std::string Strings(int index) const;
     const std::string& operator[](int index) const { return items_.at(index); }
     const std::vector<std::string>& Items() const { return items_; }
-    // The index of the first entry equal to `text`, or -1.
-    int IndexOf(std::string_view text) const;
 
-    int Add(std::string_view text);
-    void Clear();
     void Assign(std::vector<std::string> items);
 
     // Set by the owning list.

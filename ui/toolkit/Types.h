@@ -56,10 +56,6 @@ struct TComboAnswer {
 // How the starter of the process asked for the first window to be shown.
 enum class TShowRequest { Normal, Maximized, MinimizedNoActivate };
 
-// A top-level window's border: a dialog frame is fixed in size, has a caption bar with the system
-// menu and the close button, and neither minimise nor maximise button.
-enum class TFormBorderStyle { Dialog, Sizeable };
-
 // A 32-bit ARGB picture (0xAARRGGBB per pixel, rows from the top); alpha is 0 or 255 only, the
 // transparency mask of a 24-bit icon.
 struct TIconImage {

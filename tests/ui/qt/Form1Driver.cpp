@@ -1,14 +1,9 @@
 #include "tests/ui/qt/Form1Driver.h"
 
-#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QTimer>
 #include <QtTest>
 #include <QWindow>
 
@@ -17,34 +12,6 @@
 #include "ui/Frame.h"
 
 namespace form1test {
-
-TBoxCloser::TBoxCloser() { qApp->installEventFilter(this); }
-
-TBoxCloser::~TBoxCloser() { qApp->removeEventFilter(this); }
-
-bool TBoxCloser::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* dialog = qobject_cast<QDialog*>(watched);
-    if (event->type() != QEvent::Show || dialog == nullptr || !dialog->isWindow()) {
-        return false;
-    }
-    TBox box{dialog->windowTitle(), {}};
-    if (auto* message = qobject_cast<QMessageBox*>(dialog)) {
-        box.Text = message->text();
-    } else {
-        // What a screen reader would read out of the box, its button aside.
-        for (const QWidget* child : dialog->findChildren<QWidget*>()) {
-            if (qobject_cast<const QAbstractButton*>(child) == nullptr) {
-                const auto* label = qobject_cast<const QLabel*>(child);
-                box.Text += label != nullptr ? label->text() : child->accessibleName();
-            }
-        }
-    }
-    Boxes.push_back(box);
-    // Closed once its own loop runs, as a user's OK would.
-    QTimer::singleShot(0, dialog, [dialog] { dialog->done(QDialog::Accepted); });
-    return false;
-}
 
 namespace {
 std::unique_ptr<ui::TFrame> Frame;
@@ -176,22 +143,6 @@ QString EditText(const toolkit::TComboBox* list)
 QString SelectedText(const toolkit::TComboBox* list)
 {
     return static_cast<QComboBox*>(WidgetOf(list))->lineEdit()->selectedText();
-}
-
-void ResetForm1()
-{
-    for (int i = 0; i < Form1->ComponentCount(); ++i) {
-        toolkit::TComponent* component = Form1->Components(i);
-        if (auto* list = dynamic_cast<toolkit::TComboBox*>(component)) {
-            list->SetItemIndex(0);
-        } else if (auto* field = dynamic_cast<toolkit::TEdit*>(component)) {
-            field->SetText("1");
-        }
-    }
-    for (toolkit::TLabel* result : {Form1->Label5, Form1->Label12, Form1->Label17}) {
-        result->SetCaption("");
-    }
-    Form1->ComboBox1->SetFocus();
 }
 
 } // namespace form1test

@@ -1,34 +1,14 @@
 #pragma once
 // Drives the real Form1 as a user does, under Qt's offscreen platform: keys go through the window
-// to the widget with the focus, with the texts X11 gives them; clicks land where the pointer is;
-// every box the program opens is noted and closed at once, so a handler that opened it goes on.
+// to the widget with the focus, with the texts X11 gives them; clicks land where the pointer is.
+// QtDriver.h plays the window driver's actions with these.
 
-#include <QObject>
 #include <QString>
 #include <QWidget>
-
-#include <string>
-#include <vector>
 
 #include "ui/Unit1.h"
 
 namespace form1test {
-
-struct TBox {
-    QString Title;
-    QString Text;
-};
-
-// Closes every dialog as soon as it shows, after noting its caption and text.
-class TBoxCloser : public QObject {
-public:
-    TBoxCloser();
-    ~TBoxCloser() override;
-    std::vector<TBox> Boxes;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-};
 
 // Creates the frame and Form1, shows it and gives it the focus; StopProgram ends it all.
 void StartProgram();
@@ -59,8 +39,5 @@ void Pick(toolkit::TComboBox* list, int index);
 // The edit part of a list: its text and highlighted part.
 QString EditText(const toolkit::TComboBox* list);
 QString SelectedText(const toolkit::TComboBox* list);
-
-// Every list at entry 0, every field "1", every result label empty, the focus in ComboBox1.
-void ResetForm1();
 
 } // namespace form1test

@@ -1,6 +1,6 @@
-// Form1 as a user drives it, keys and clicks on its real widgets under the offscreen platform: the
-// start state, the three calculators, the quantity filter, the lists' completion, the boxes, the
-// tab sequence, accessibility and the look of the texts.
+// What only Qt's Form1 has, on its real widgets under the offscreen platform: the first focus, the
+// window's place, size and border, the drop-down part, accessibility and the texts' fit in their font. The window's
+// behaviour on every backend is the scenario table (tests/ui/scenarios).
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,6 +19,7 @@
 #include "calc/NumericText.h"
 #include "calc/SawnTimberVolume.h"
 #include "tests/ui/qt/Form1Driver.h"
+#include "tests/ui/qt/QtDriver.h"
 #include "ui/Form1Layout.h"
 #include "ui/Frame.h"
 
@@ -26,13 +27,7 @@ using namespace form1test;
 
 namespace {
 
-const QString NoIntegerInTheEmptyText = QStringLiteral("'' is not a valid integer value.");
-const QString MissingLogs = QStringLiteral("Брёвна с такими параметрами отсутствуют. Выберите другие параметры.");
-
-QString Caption(const toolkit::TControl* control)
-{
-    return QString::fromStdString(control->Caption());
-}
+std::unique_ptr<QtDriver> driver;
 
 QAccessibleInterface* Accessible(const toolkit::TControl* control)
 {
@@ -44,45 +39,19 @@ QAccessibleInterface* Accessible(const toolkit::TControl* control)
 class TForm1WindowTest : public QObject {
     Q_OBJECT
 
-private:
-    std::unique_ptr<TBoxCloser> boxes_;
-    std::vector<TBox>& Boxes() { return boxes_->Boxes; }
-
 private slots:
-    void initTestCase()
-    {
-        boxes_ = std::make_unique<TBoxCloser>();
-    }
-
-    void cleanupTestCase() { boxes_.reset(); }
-
     void init()
     {
         if (QTest::currentTestFunction() != QByteArray("startState")) {
-            ResetForm1();
+            driver->Reset();
         }
-        calc::SetDecimalMark(',');
-        Boxes().clear();
     }
 
-    // Runs first, before anything was touched.
+    // Runs first, before anything was touched: the first list of the tab sequence has the focus.
     void startState()
     {
         QVERIFY(HasFocus(Form1->ComboBox1));
         QCOMPARE(SelectedText(Form1->ComboBox1), QStringLiteral("100"));
-        for (toolkit::TComboBox* list : {Form1->ComboBox1, Form1->ComboBox2, Form1->ComboBox3, Form1->ComboBox4,
-                                         Form1->ComboBox5, Form1->ComboBox6, Form1->ComboBox7, Form1->ComboBox8}) {
-            QCOMPARE(list->ItemIndex(), 0);
-            QCOMPARE(EditText(list), QString::fromStdString(list->Items()->Strings(0)));
-        }
-        QCOMPARE(Form1->ComboBox5->Items()->Count(), 91);
-        QCOMPARE(Form1->ComboBox5->Items()->Strings(90), std::string("100"));
-        for (toolkit::TEdit* field : {Form1->Edit1, Form1->Edit2, Form1->Edit3}) {
-            QCOMPARE(field->Text(), std::string("1"));
-        }
-        for (toolkit::TLabel* result : {Form1->Label5, Form1->Label12, Form1->Label17}) {
-            QCOMPARE(result->Caption(), std::string());
-        }
     }
 
     // Members of one access are laid out in their order of declaration.
@@ -119,237 +88,13 @@ private slots:
         QCOMPARE(WidgetOf(Form1->GroupBox2)->geometry(), QRect(488, 0, 249, 177));
     }
 
-    void defaultsGiveTheResultsUnderACommaMark()
-    {
-        Click(Form1->Button1);
-        Click(Form1->Button3);
-        Click(Form1->Button2);
-        QCOMPARE(Caption(Form1->Label5), QStringLiteral("0,06"));
-        QCOMPARE(Caption(Form1->Label17), QStringLiteral("0,0132"));
-        QCOMPARE(Caption(Form1->Label12), QStringLiteral("0,026"));
-        QVERIFY(Boxes().empty());
-    }
-
-    // The half-metre entries are the program's own and written with a comma: they convert under
-    // every decimal mark, while the results follow the user's mark.
-    void pointMarkWritesResultsWithAPointAndStillReadsTheHalfMetres()
-    {
-        calc::SetDecimalMark('.');
-        Click(Form1->Button1);
-        QCOMPARE(Caption(Form1->Label5), QStringLiteral("0.06"));
-        Pick(Form1->ComboBox4, 3);
-        QCOMPARE(EditText(Form1->ComboBox4), QStringLiteral("4,5"));
-        Click(Form1->Button2);
-        QCOMPARE(Caption(Form1->Label12), QStringLiteral("0.044"));
-        QVERIFY(Boxes().empty());
-    }
-
-    void emptiedQuantityIsReportedAndTheLabelKeepsItsText()
-    {
-        Click(Form1->Button1);
-        Click(Form1->Edit1);
-        Key(Qt::Key_Home);
-        Delete();
-        QCOMPARE(Form1->Edit1->Text(), std::string());
-        Click(Form1->Button1);
-        QCOMPARE(Boxes().size(), std::size_t{1});
-        QCOMPARE(Boxes()[0].Text, NoIntegerInTheEmptyText);
-        QCOMPARE(Boxes()[0].Title, QString::fromStdString(ui::ApplicationTitle()));
-        QCOMPARE(Caption(Form1->Label5), QStringLiteral("0,06"));
-        // The window goes on taking input.
-        Click(Form1->Edit1);
-        Type(QStringLiteral("2"));
-        Click(Form1->Button1);
-        QCOMPARE(Caption(Form1->Label5), QStringLiteral("0,12"));
-    }
-
-    void quantityFieldDiscardsEveryCharacterButTheDigits_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("modifiers");
-        QTest::newRow("Latin letter") << int(Qt::Key_A) << "a" << 0;
-        QTest::newRow("Cyrillic letter") << int(0x0416) << "ж" << 0;
-        QTest::newRow("space") << int(Qt::Key_Space) << " " << 0;
-        QTest::newRow("minus") << int(Qt::Key_Minus) << "-" << 0;
-        QTest::newRow("plus") << int(Qt::Key_Plus) << "+" << 0;
-        QTest::newRow("comma") << int(Qt::Key_Comma) << "," << 0;
-        QTest::newRow("point") << int(Qt::Key_Period) << "." << 0;
-        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "\b" << 0;
-        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << "\x16" << int(Qt::ControlModifier);
-        QTest::newRow("Ctrl+H") << int(Qt::Key_H) << "\x08" << int(Qt::ControlModifier);
-    }
-
-    void quantityFieldDiscardsEveryCharacterButTheDigits()
-    {
-        QFETCH(int, key);
-        QFETCH(QString, text);
-        QFETCH(int, modifiers);
-        QGuiApplication::clipboard()->setText(QStringLiteral("777"));
-        TabTo(Form1->Edit1);
-        Key(Qt::Key_End);
-        Key(static_cast<Qt::Key>(key), text, Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(Form1->Edit1->Text(), std::string("1"));
-        Type(QStringLiteral("2"));
-        QCOMPARE(Form1->Edit1->Text(), std::string("12"));
-    }
-
-    void keysWithoutACharacterKeepTheirEditingEffect()
-    {
-        Click(Form1->Edit2);
-        Key(Qt::Key_End);
-        Type(QStringLiteral("234"));
-        Key(Qt::Key_Home);
-        Delete();
-        QCOMPARE(Form1->Edit2->Text(), std::string("234"));
-        Key(Qt::Key_Right);
-        Delete();
-        QCOMPARE(Form1->Edit2->Text(), std::string("24"));
-        Key(Qt::Key_End);
-        Key(Qt::Key_Left);
-        Type(QStringLiteral("0"));
-        QCOMPARE(Form1->Edit2->Text(), std::string("204"));
-    }
-
-    void enteringByKeyboardHighlightsAndAClickPlacesTheCaret()
-    {
-        TabTo(Form1->Edit3);
-        QCOMPARE(static_cast<QLineEdit*>(WidgetOf(Form1->Edit3))->selectedText(), QStringLiteral("1"));
-        TabTo(Form1->ComboBox7);
-        QCOMPARE(SelectedText(Form1->ComboBox7), QStringLiteral("100"));
-        Click(Form1->Edit1);
-        QVERIFY(HasFocus(Form1->Edit1));
-        QCOMPARE(static_cast<QLineEdit*>(WidgetOf(Form1->Edit1))->selectedText(), QString());
-    }
-
-    void typingCompletesFromTheEntriesAndSelectsThem()
+    // Qt's editable list would open its drop-down part on some keys of its own.
+    void typingNeverOpensTheDropDown()
     {
         TabTo(Form1->ComboBox5);
-        Type(QStringLiteral("1"));
-        QCOMPARE(EditText(Form1->ComboBox5), QStringLiteral("10"));
-        QCOMPARE(SelectedText(Form1->ComboBox5), QStringLiteral("0"));
-        QCOMPARE(Form1->ComboBox5->ItemIndex(), 0);
-        Type(QStringLiteral("5"));
-        QCOMPARE(EditText(Form1->ComboBox5), QStringLiteral("15"));
-        QCOMPARE(SelectedText(Form1->ComboBox5), QString());
-        QCOMPARE(Form1->ComboBox5->ItemIndex(), 5);
-        // Nothing highlighted: the whole text and the character, wherever the caret stands.
-        Pick(Form1->ComboBox5, 0);
-        Key(Qt::Key_Home);
-        Type(QStringLiteral("0"));
-        QCOMPARE(EditText(Form1->ComboBox5), QStringLiteral("100"));
-        QCOMPARE(Form1->ComboBox5->ItemIndex(), 90);
-        // A character that begins no entry goes in as typed; the selection stays.
-        Type(QStringLiteral("7"));
-        QCOMPARE(Form1->ComboBox5->ItemIndex(), 90);
-        QVERIFY(QApplication::activePopupWidget() == nullptr);  // typing never opens the drop-down
-    }
-
-    // "10" is an entry, but Backspace leaves no entry selected: the list reads as empty.
-    void backspaceLeavesNoEntrySelectedUntilOneIsPicked()
-    {
-        Click(Form1->Button2);
-        Pick(Form1->ComboBox5, 90);
-        Key(Qt::Key_End);
+        Type(QStringLiteral("157"));
         Backspace();
-        QCOMPARE(EditText(Form1->ComboBox5), QStringLiteral("10"));
-        QCOMPARE(Form1->ComboBox5->ItemIndex(), -1);
-        Click(Form1->Button2);
-        QCOMPARE(Boxes().size(), std::size_t{1});
-        QCOMPARE(Boxes()[0].Text, NoIntegerInTheEmptyText);
-        QCOMPARE(Caption(Form1->Label12), QStringLiteral("0,026"));
-        Pick(Form1->ComboBox5, 0);
-        Pick(Form1->ComboBox4, 2);
-        Click(Form1->Button2);
-        QCOMPARE(Caption(Form1->Label12), QStringLiteral("0,037"));
-        QCOMPARE(Boxes().size(), std::size_t{1});
-    }
-
-    void backspaceOnAWholeHighlightEmptiesTheLengthList()
-    {
-        TabTo(Form1->ComboBox4);
-        Backspace();
-        QCOMPARE(EditText(Form1->ComboBox4), QString());
-        QCOMPARE(Form1->ComboBox4->ItemIndex(), -1);
-        Backspace();  // in an empty edit part: nothing changes
-        QCOMPARE(Form1->ComboBox4->ItemIndex(), -1);
-        Click(Form1->Button2);
-        QCOMPARE(Boxes().size(), std::size_t{1});
-        QCOMPARE(Boxes()[0].Text, QStringLiteral("'' is not a valid floating point value."));
-    }
-
-    // 8 m with 100 cm: no volume; the diameter list goes back to "10" and no stale volume stays.
-    void missingLogCombinationShowsTheBoxAndResetsTheDiameters()
-    {
-        Click(Form1->Button2);
-        QCOMPARE(Caption(Form1->Label12), QStringLiteral("0,026"));
-        Pick(Form1->ComboBox4, 10);
-        Pick(Form1->ComboBox5, 90);
-        QCOMPARE(EditText(Form1->ComboBox4), QStringLiteral("8"));
-        QCOMPARE(EditText(Form1->ComboBox5), QStringLiteral("100"));
-        Click(Form1->Button2);
-        QCOMPARE(Boxes().size(), std::size_t{1});
-        QCOMPARE(Boxes()[0].Text, MissingLogs);
-        QCOMPARE(Boxes()[0].Title, QString::fromStdString(ui::ApplicationTitle()));
-        QCOMPARE(Form1->ComboBox5->ItemIndex(), 0);
-        QCOMPARE(EditText(Form1->ComboBox5), QStringLiteral("10"));
-        QCOMPARE(Caption(Form1->Label12), QString());
-        // The reset starts no calculation; the next click does.
-        Click(Form1->Button2);
-        QCOMPARE(Caption(Form1->Label12), QString::fromStdString(calc::VolumeToText(*calc::RoundLogVolume(8, 10, 1))));
-        QCOMPARE(Boxes().size(), std::size_t{1});
-    }
-
-    void twoFailingInputsReportOnlyTheFirst()
-    {
-        TabTo(Form1->ComboBox1);
-        Backspace();
-        QCOMPARE(Form1->ComboBox1->ItemIndex(), -1);
-        TabTo(Form1->Edit1);
-        Type(QStringLiteral("99999999999"));
-        Click(Form1->Button1);
-        QCOMPARE(Boxes().size(), std::size_t{1});
-        QCOMPARE(Boxes()[0].Text, NoIntegerInTheEmptyText);
-        Pick(Form1->ComboBox1, 3);
-        Click(Form1->Button1);
-        QCOMPARE(Boxes().size(), std::size_t{2});
-        QCOMPARE(Boxes()[1].Text, QStringLiteral("'99999999999' is not a valid integer value."));
-        QCOMPARE(Caption(Form1->Label5), QString());
-    }
-
-    void enterPressesOnlyTheFocusedButton()
-    {
-        TabTo(Form1->Edit2);
-        Key(Qt::Key_Return, QStringLiteral("\r"));
-        Key(Qt::Key_Escape, QStringLiteral("\x1b"));
-        QCOMPARE(Caption(Form1->Label17), QString());
-        TabTo(Form1->Button3);
-        Key(Qt::Key_Return, QStringLiteral("\r"));
-        QCOMPARE(Caption(Form1->Label17), QStringLiteral("0,0132"));
-        TabTo(Form1->Button1);
-        Key(Qt::Key_Space, QStringLiteral(" "));
-        QCOMPARE(Caption(Form1->Label5), QStringLiteral("0,06"));
-        QVERIFY(Boxes().empty());
-    }
-
-    void tabWalksTheSequenceBothWays()
-    {
-        const QStringList sequence = {"ComboBox1", "ComboBox2", "ComboBox3", "Button1", "Edit1",
-                                      "ComboBox4", "ComboBox5", "Button2", "Edit3", "ComboBox6",
-                                      "ComboBox7", "ComboBox8", "Button3", "Edit2"};
-        Click(Form1->ComboBox1);
-        QStringList forward = {QString::fromStdString(FocusedControl()->Name())};
-        for (int i = 0; i < sequence.size(); ++i) {
-            Tab();
-            forward.append(FocusedControl() ? QString::fromStdString(FocusedControl()->Name()) : "none");
-        }
-        QCOMPARE(forward, sequence + QStringList{"ComboBox1"});
-        QStringList backward;
-        for (int i = 0; i < sequence.size(); ++i) {
-            BackTab();
-            backward.prepend(FocusedControl() ? QString::fromStdString(FocusedControl()->Name()) : "none");
-        }
-        QCOMPARE(backward, sequence);
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
     }
 
     void listsAndFieldsAreNamedByTheirCaptionsForScreenReaders()
@@ -446,10 +191,10 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    StartProgram();
+    driver = std::make_unique<QtDriver>();
     TForm1WindowTest test;
     const int failures = QTest::qExec(&test, argc, argv);
-    StopProgram();
+    driver.reset();
     return failures;
 }
 

@@ -95,6 +95,15 @@ HWND FindBox(const wchar_t* windowClass)
     return search.found;
 }
 
+HWND ReadyBox(const wchar_t* windowClass)
+{
+    HWND box = FindBox(windowClass);
+    if (box == nullptr || GetActiveWindow() != box)
+        return nullptr;
+    HWND button = GetDlgItem(box, IDOK);
+    return button != nullptr && GetFocus() == button ? box : nullptr;
+}
+
 std::wstring TextOf(HWND window)
 {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
@@ -147,6 +156,7 @@ struct Script {
     std::size_t next = 0;
     DWORD deadline = 0;
     bool timedOut = false;
+    bool inStep = false;
 };
 
 Script* running = nullptr;
@@ -164,10 +174,15 @@ BOOL CALLBACK CloseBox(HWND window, LPARAM)
 void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
 {
     Script* script = running;
-    if (script == nullptr)
+    // A step that presses a key runs the loop, where the timer may fire again (on a busy machine
+    // it does): the step in progress is not started a second time.
+    if (script == nullptr || script->inStep)
         return;
     if (script->next < script->steps.size() && GetTickCount() < script->deadline) {
-        if (script->steps[script->next]())
+        script->inStep = true;
+        const bool done = script->steps[script->next]();
+        script->inStep = false;
+        if (done)
             ++script->next;
         return;
     }
@@ -181,7 +196,7 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
 
 bool WithBoxes(const std::function<void()>& action, std::vector<Step> steps, int timeoutMilliseconds)
 {
-    Script script{std::move(steps), 0, GetTickCount() + static_cast<DWORD>(timeoutMilliseconds), false};
+    Script script{std::move(steps), 0, GetTickCount() + static_cast<DWORD>(timeoutMilliseconds), false, false};
     running = &script;
     const UINT_PTR timer = SetTimer(nullptr, 0, 20, &Tick);
     action();

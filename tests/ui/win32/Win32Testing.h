@@ -43,6 +43,9 @@ private:
 // The visible top-level window of this thread with that class ("#32770" is the system's message
 // box), the last one found; null for none.
 HWND FindBox(const wchar_t* windowClass);
+// The box of that class once a user could answer it: it is the active window and its OK button
+// holds the focus; null before (a key posted earlier would race the box's creation).
+HWND ReadyBox(const wchar_t* windowClass);
 std::wstring TextOf(HWND window);
 // The message box's text and whether it shows the stop icon.
 std::wstring MessageBoxText(HWND box);

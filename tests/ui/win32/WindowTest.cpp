@@ -1,6 +1,8 @@
-// The whole program on the Win32 backend, in-process: Form1 built from its layout in native
-// controls, the handlers, both boxes, the clipboard, keyboard navigation and the settings change.
-// Everything goes through the program's own message loop; boxes are driven from a timer.
+// What only the Win32 program has, in-process: the system's error box, the clipboard in the ANSI
+// code page and held by another process, the native lists' selection, the z-order that names the
+// controls, the first focus, the frame, fonts, the taskbar entry and the settings change. Form1's
+// behaviour on every backend is the scenario table (tests/ui/scenarios). Everything goes through
+// the program's own message loop; boxes are driven from a timer.
 
 #include <gtest/gtest.h>
 
@@ -108,7 +110,7 @@ protected:
     {
         ErrorBox seen;
         const bool closed = WithBoxes([&] { Click(button); }, {[&] {
-            HWND box = FindBox(ErrorBoxClass);
+            HWND box = ReadyBox(ErrorBoxClass);
             if (box == nullptr)
                 return false;
             seen = {Utf8(TextOf(box)), Utf8(MessageBoxText(box)), ShowsStopIcon(box),
@@ -121,51 +123,19 @@ protected:
     }
 };
 
-TEST_F(Window, CalculatesTheDefaults)
-{
-    Click(Form1->Button1);
-    Click(Form1->Button3);
-    Click(Form1->Button2);
-    EXPECT_EQ(Utf8(TextOf(HandleOf(Form1->Label5))), "0,06");
-    EXPECT_EQ(Utf8(TextOf(HandleOf(Form1->Label17))), "0,0132");
-    EXPECT_EQ(Utf8(TextOf(HandleOf(Form1->Label12))), "0,026");
-}
-
-TEST_F(Window, ReportsAnEmptyQuantityInTheErrorBox)
+// The error box is the system's message box, modal to the whole program.
+TEST_F(Window, ReportsAFailureInTheSystemsStopBox)
 {
     Click(Form1->Button1);
     SetWindowTextW(HandleOf(Form1->Edit1), L"");
     const ErrorBox box = ClickForErrorBox(Form1->Button1);
     EXPECT_EQ(box.Text, "'' is not a valid integer value.");
-    EXPECT_EQ(box.Caption, ui::ApplicationTitle());
     EXPECT_TRUE(box.StopIcon);
     EXPECT_TRUE(box.OwnedByApplicationWindow);
     EXPECT_TRUE(box.MainWindowDisabled) << "the box is modal to the whole program";
     EXPECT_TRUE(IsWindowEnabled(HandleOf(Form1)));
     EXPECT_EQ(GetActiveWindow(), HandleOf(Form1)) << "the window that was active gets the activation back";
     EXPECT_EQ(Utf8(TextOf(HandleOf(Form1->Label5))), "0,06") << "the result keeps its former text";
-}
-
-TEST_F(Window, AnswersTheMissingLogWithTheInformationBoxAndResetsTheDiameter)
-{
-    Form1->ComboBox4->SetItemIndex(10); // 8 m
-    Form1->ComboBox5->SetItemIndex(90); // 100 cm
-    std::string caption, text;
-    const bool closed = WithBoxes([&] { Click(Form1->Button2); }, {[&] {
-        HWND box = FindBox(InformationBoxClass);
-        if (box == nullptr)
-            return false;
-        caption = Utf8(TextOf(box));
-        text = Utf8(TextOf(GetWindow(box, GW_CHILD)));
-        Press(GetFocus(), VK_RETURN);
-        return true;
-    }});
-    ASSERT_TRUE(closed);
-    EXPECT_EQ(caption, ui::ApplicationTitle());
-    EXPECT_EQ(text, MissingLog);
-    EXPECT_EQ(Form1->ComboBox5->ItemIndex(), 0);
-    EXPECT_EQ(Utf8(TextOf(EditPartOf(Form1->ComboBox5))), "10");
-    EXPECT_EQ(Utf8(TextOf(HandleOf(Form1->Label12))), "");
 }
 
 // Opens the information box and plays the steps in it.
@@ -181,47 +151,23 @@ HWND InformationBoxButton()
     return GetDlgItem(FindBox(InformationBoxClass), IDOK);
 }
 
-TEST_F(Window, CopiesTheInformationBoxAsSevenAnsiLines)
+// The seven lines go to the clipboard in the ANSI code page, as CF_TEXT.
+TEST_F(Window, CopiesTheInformationBoxInTheAnsiCodePage)
 {
     EmptyTheClipboard();
-    std::string afterShiftedCopy, afterCopy;
-    bool openAfterCopy = false;
+    std::string copied;
     ASSERT_TRUE(InInformationBox({
-        [&] { return FindBox(InformationBoxClass) != nullptr; },
+        [&] { return ReadyBox(InformationBoxClass) != nullptr; },
         [&] {
-            Press(InformationBoxButton(), 'C', {VK_CONTROL, VK_SHIFT});
-            afterShiftedCopy = ClipboardAnsiText();
             Press(InformationBoxButton(), 'C', {VK_CONTROL});
-            afterCopy = ClipboardAnsiText();
-            openAfterCopy = FindBox(InformationBoxClass) != nullptr;
+            copied = ClipboardAnsiText();
             Press(InformationBoxButton(), VK_RETURN);
             return true;
         },
     }));
-    EXPECT_EQ(afterShiftedCopy, "<none>") << "Ctrl+Shift+C copies nothing";
-    const std::string divider(27, '-');
-    const std::string expected = divider + "\r\n" + ui::ApplicationTitle() + "\r\n" + divider + "\r\n" + MissingLog +
-                                 "\r\n" + divider + "\r\n" + "OK   \r\n" + divider + "\r\n";
-    EXPECT_EQ(FromAnsi(afterCopy), expected);
-    EXPECT_NE(afterCopy.find('\xC1'), std::string::npos) << "Cyrillic in Windows-1251 ('Б' is C1)";
-    EXPECT_TRUE(openAfterCopy);
-}
-
-TEST_F(Window, ClosesTheInformationBoxOnlyOnThePlainKeys)
-{
-    bool openAfterModifiedKeys = false;
-    ASSERT_TRUE(InInformationBox({
-        [&] { return FindBox(InformationBoxClass) != nullptr; },
-        [&] {
-            Press(InformationBoxButton(), VK_RETURN, {VK_CONTROL});
-            Press(InformationBoxButton(), VK_ESCAPE, {VK_SHIFT});
-            openAfterModifiedKeys = FindBox(InformationBoxClass) != nullptr;
-            Press(InformationBoxButton(), VK_ESCAPE);
-            return true;
-        },
-        [&] { return FindBox(InformationBoxClass) == nullptr; },
-    }));
-    EXPECT_TRUE(openAfterModifiedKeys) << "Ctrl+Enter and Shift+Esc leave the box open";
+    EXPECT_EQ(copied.find(MissingLog), std::string::npos) << "no UTF-8 on the clipboard";
+    EXPECT_NE(FromAnsi(copied).find(MissingLog), std::string::npos);
+    EXPECT_NE(copied.find('\xC1'), std::string::npos) << "Cyrillic in Windows-1251 ('Б' is C1)";
 }
 
 TEST_F(Window, ReportsAClipboardThatAnotherProgramHoldsOverTheInformationBox)
@@ -237,14 +183,14 @@ TEST_F(Window, ReportsAClipboardThatAnotherProgramHoldsOverTheInformationBox)
     std::optional<HeldKeys> control;
     const bool done = InInformationBox({
         [&] {
-            if (FindBox(InformationBoxClass) == nullptr)
+            if (ReadyBox(InformationBoxClass) == nullptr)
                 return false;
             control.emplace(std::vector<int>{VK_CONTROL});
             PostKey(InformationBoxButton(), 'C');
             return true;
         },
         [&] {
-            HWND box = FindBox(ErrorBoxClass);
+            HWND box = ReadyBox(ErrorBoxClass);
             if (box == nullptr)
                 return false;
             control.reset();
@@ -271,69 +217,18 @@ TEST_F(Window, ReportsAClipboardThatAnotherProgramHoldsOverTheInformationBox)
     EXPECT_TRUE(informationBoxStayed);
 }
 
-TEST_F(Window, LetsOnlyDigitsIntoAQuantityField)
+// The system's list keeps its own selection: it follows the layer's choice, so what a screen
+// reader or the drop-down part shows is the selected entry.
+TEST_F(Window, TheNativeSelectionFollowsTheCompletion)
 {
-    HWND field = HandleOf(Form1->Edit1);
-    SetFocus(field);
-    SendMessageW(field, EM_SETSEL, 1, 1);
-    Type(field, L"a -,.\b\x044F+2");
-    EXPECT_EQ(Utf8(TextOf(field)), "12");
-}
-
-TEST_F(Window, CompletesTypingFromTheEntriesAndLeavesNoneSelectedAfterBackspace)
-{
-    toolkit::TComboBox* diameters = Form1->ComboBox5;
-    HWND edit = EditPartOf(diameters);
+    HWND edit = EditPartOf(Form1->ComboBox5);
     SetFocus(edit);
     SendMessageW(edit, EM_SETSEL, 0, -1);
-    Type(edit, L"1");
-    EXPECT_EQ(diameters->EditState(), (toolkit::TEditState{"10", 1, 1})) << "\"0\" highlighted";
-    EXPECT_EQ(diameters->ItemIndex(), 0);
-    Type(edit, L"5");
-    EXPECT_EQ(diameters->EditState(), (toolkit::TEditState{"15", 2, 0}));
-    EXPECT_EQ(diameters->ItemIndex(), 5);
-    EXPECT_EQ(SendMessageW(HandleOf(diameters), CB_GETCURSEL, 0, 0), 5) << "the native selection follows";
-
-    SendMessageW(edit, EM_SETSEL, 0, -1);
-    Type(edit, L"100");
-    EXPECT_EQ(diameters->ItemIndex(), 90);
-    SendMessageW(edit, EM_SETSEL, 3, 3);
+    Type(edit, L"15");
+    EXPECT_EQ(SendMessageW(HandleOf(Form1->ComboBox5), CB_GETCURSEL, 0, 0), 5);
+    SendMessageW(edit, EM_SETSEL, 2, 2);
     Type(edit, L"\b");
-    EXPECT_EQ(Utf8(TextOf(edit)), "10");
-    EXPECT_EQ(diameters->ItemIndex(), -1) << "no entry, although \"10\" is one";
-    EXPECT_EQ(ClickForErrorBox(Form1->Button2).Text, "'' is not a valid integer value.");
-}
-
-TEST_F(Window, PicksAnEntryWithTheArrowKeys)
-{
-    HWND edit = EditPartOf(Form1->ComboBox4);
-    SetFocus(edit);
-    Press(edit, VK_DOWN);
-    EXPECT_EQ(Form1->ComboBox4->ItemIndex(), 1);
-    EXPECT_EQ(Utf8(TextOf(edit)), "3,5");
-}
-
-TEST_F(Window, WalksTheTabSequenceBothWays)
-{
-    const std::vector<HWND> sequence = {
-        EditPartOf(Form1->ComboBox1), EditPartOf(Form1->ComboBox2), EditPartOf(Form1->ComboBox3),
-        HandleOf(Form1->Button1),     HandleOf(Form1->Edit1),       EditPartOf(Form1->ComboBox4),
-        EditPartOf(Form1->ComboBox5), HandleOf(Form1->Button2),     HandleOf(Form1->Edit3),
-        EditPartOf(Form1->ComboBox6), EditPartOf(Form1->ComboBox7), EditPartOf(Form1->ComboBox8),
-        HandleOf(Form1->Button3),     HandleOf(Form1->Edit2)};
-    SetFocus(sequence.front());
-    for (std::size_t i = 1; i <= sequence.size(); ++i) {
-        Press(Focus(), VK_TAB);
-        EXPECT_EQ(Focus(), sequence[i % sequence.size()]) << "Tab number " << i;
-    }
-    for (std::size_t i = sequence.size(); i-- > 0;) {
-        Press(Focus(), VK_TAB, {VK_SHIFT});
-        EXPECT_EQ(Focus(), sequence[i]) << "Shift+Tab towards number " << i;
-    }
-    SetFocus(HandleOf(Form1->Button1));
-    Press(Focus(), VK_TAB);
-    EXPECT_EQ(SendMessageW(HandleOf(Form1->Edit1), EM_GETSEL, 0, 0), MAKELONG(0, 1))
-        << "entering a field with Tab highlights its text";
+    EXPECT_EQ(SendMessageW(HandleOf(Form1->ComboBox5), CB_GETCURSEL, 0, 0), -1);
 }
 
 // The system's accessibility names a list or a field after the static right before it, as in
@@ -364,20 +259,6 @@ TEST_F(Window, StandsEachCaptionRightBeforeTheListOrFieldItNames)
 TEST_F(Window, StartsWithTheFocusInTheFirstListOfTheTabSequence)
 {
     EXPECT_EQ(firstFocus, EditPartOf(Form1->ComboBox1));
-}
-
-TEST_F(Window, PressesAButtonWithEnterOrSpaceOnlyWhileItHasTheFocus)
-{
-    SetFocus(HandleOf(Form1->Edit1));
-    Press(Focus(), VK_RETURN);
-    Press(Focus(), VK_ESCAPE);
-    EXPECT_EQ(Utf8(TextOf(HandleOf(Form1->Label5))), "") << "no default or cancel button";
-    SetFocus(HandleOf(Form1->Button1));
-    Press(Focus(), VK_RETURN);
-    EXPECT_EQ(Utf8(TextOf(HandleOf(Form1->Label5))), "0,06");
-    SetFocus(HandleOf(Form1->Button3));
-    Press(Focus(), VK_SPACE);
-    EXPECT_EQ(Utf8(TextOf(HandleOf(Form1->Label17))), "0,0132");
 }
 
 TEST_F(Window, GivesTheFocusBackAfterTheWindowWasInactive)

@@ -49,6 +49,10 @@ public:
         widget()->setWindowIconText(backend.ApplicationTitle());
         widget()->setFocusPolicy(Qt::NoFocus);
         backend.NoteForm(*widget());
+        // The dialog border: a caption bar with the window menu and the close button only.
+        widget()->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                 | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        widget()->SetFixedFrame(true);
     }
 
     void SetText(const std::string& text) override { widget()->setWindowTitle(ToQt(text)); }
@@ -64,17 +68,6 @@ public:
         clientSize_ = size;
         ApplySize();
     }
-    void SetBorderStyle(TFormBorderStyle style) override
-    {
-        style_ = style;
-        widget()->SetFixedFrame(style == TFormBorderStyle::Dialog);
-        Qt::WindowFlags flags = Qt::Window;
-        if (style == TFormBorderStyle::Dialog)
-            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint;
-        widget()->setWindowFlags(flags);
-        ApplySize();
-    }
     void SetTabSequence(const std::vector<backend::WinControlPeer*>& sequence) override
     {
         for (std::size_t i = 1; i < sequence.size(); ++i)
@@ -82,8 +75,7 @@ public:
     }
     void Show(TShowRequest request) override
     {
-        if (style_ == TFormBorderStyle::Dialog)
-            OfferMoveAndCloseOnly(*widget());
+        OfferMoveAndCloseOnly(*widget());
         switch (request) {
         case TShowRequest::Maximized:
             widget()->showMaximized();
@@ -102,19 +94,9 @@ public:
     void Hide() override { widget()->hide(); }
 
 private:
-    void ApplySize()
-    {
-        if (style_ == TFormBorderStyle::Dialog) {
-            widget()->setFixedSize(clientSize_.Width, clientSize_.Height);
-        } else {
-            widget()->setMinimumSize(0, 0);
-            widget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            widget()->resize(clientSize_.Width, clientSize_.Height);
-        }
-    }
+    void ApplySize() { widget()->setFixedSize(clientSize_.Width, clientSize_.Height); }
 
     TSize clientSize_;
-    TFormBorderStyle style_ = TFormBorderStyle::Dialog;
 };
 
 } // namespace

@@ -21,7 +21,7 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), ListItemHeight};
+        return {QStyledItemDelegate::sizeHint(option, index).width(), backend::ListItemHeight};
     }
 };
 
@@ -34,6 +34,7 @@ public:
         setCompleter(nullptr);
         setDuplicatesEnabled(true);
         setItemDelegate(new ItemDelegate(this));
+        setMaxVisibleItems(backend::DropDownCount);
         // Qt would look the edit text up among the entries when editing ends (Enter, leaving the
         // list) and select what it finds: the list selects only by the layer's rules.
         disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
@@ -124,7 +125,6 @@ public:
     }
     void SetSelection(int index, const TEditState& shown) override { widget()->Apply(index, shown); }
     TEditState EditState() const override { return EditStateOf(*widget()->lineEdit()); }
-    void SetDropDownCount(int count) override { widget()->setMaxVisibleItems(count); }
 };
 
 } // namespace

@@ -14,7 +14,4 @@ public:
                   QStyleHintReturn* returnData) const override;
 };
 
-// The height of one entry in an opened drop-down list, in pixels.
-inline constexpr int ListItemHeight = 13;
-
 } // namespace toolkit::qt

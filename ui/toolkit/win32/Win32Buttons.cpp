@@ -30,6 +30,10 @@ protected:
             const WPARAM style = message == WM_SETFOCUS ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
             SendMessageW(Handle(), BM_SETSTYLE, style, TRUE);
         }
+        // After Tab the dialog manager takes the default look from every button, the one just
+        // focused included: it keeps it, or Enter would press nothing.
+        if (message == BM_SETSTYLE && GetFocus() == Handle())
+            wParam = (wParam & ~static_cast<WPARAM>(BS_TYPEMASK)) | BS_DEFPUSHBUTTON;
         return Default(message, wParam, lParam);
     }
 

@@ -9,8 +9,6 @@ namespace {
 
 constexpr DWORD DialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD DialogExtendedStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-constexpr DWORD SizeableStyle = WS_POPUP | WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
-constexpr DWORD SizeableExtendedStyle = WS_EX_CONTROLPARENT;
 
 // A dialog frame's window menu keeps only Move and Close: the form can neither be sized,
 // minimised nor maximised.
@@ -52,20 +50,6 @@ void FormWindow::SetPosition(const TPoint& topLeft)
 void FormWindow::SetClientSize(const TSize& size)
 {
     clientSize_ = size;
-    ApplyPlacement();
-}
-
-void FormWindow::SetBorderStyle(TFormBorderStyle style)
-{
-    style_ = style;
-    const bool dialog = style == TFormBorderStyle::Dialog;
-    SetWindowLongPtrW(Handle(), GWL_STYLE, static_cast<LONG_PTR>(dialog ? DialogStyle : SizeableStyle));
-    SetWindowLongPtrW(Handle(), GWL_EXSTYLE, static_cast<LONG_PTR>(dialog ? DialogExtendedStyle : SizeableExtendedStyle));
-    if (dialog)
-        ReduceToDialogMenu(Handle());
-    else
-        GetSystemMenu(Handle(), TRUE);
-    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     ApplyPlacement();
 }
 

@@ -19,7 +19,6 @@ public:
     void SetBounds(const TRect&) override {}
     void SetPosition(const TPoint& topLeft) override;
     void SetClientSize(const TSize& size) override;
-    void SetBorderStyle(TFormBorderStyle style) override;
     void SetTabSequence(const std::vector<backend::WinControlPeer*>& sequence) override;
     void Show(TShowRequest request) override;
     void Hide() override;
@@ -42,7 +41,6 @@ private:
     backend::FormEvents& events_;
     TPoint position_;
     TSize clientSize_;
-    TFormBorderStyle style_ = TFormBorderStyle::Dialog;
     HWND lastFocus_ = nullptr;
     std::vector<HWND> tabSequence_;
 };

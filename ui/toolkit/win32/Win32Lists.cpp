@@ -3,16 +3,12 @@
 // entry is selected; this peer keeps the native selection equal to it and reports only the user's
 // picks and arrow steps.
 
-#include <algorithm>
-
 #include "ui/toolkit/win32/Win32Controls.h"
 #include "ui/toolkit/win32/Win32Peer.h"
 
 namespace toolkit::win32 {
 
 namespace {
-
-constexpr int ItemHeight = 13;
 
 class ComboBoxWindow;
 
@@ -83,14 +79,6 @@ public:
         applying_ = false;
     }
     TEditState EditState() const override { return edit_ ? EditStateOf(edit_->Handle()) : TEditState{}; }
-    void SetDropDownCount(int count) override
-    {
-        if (std::max(count, 1) == dropDownCount_)
-            return;
-        dropDownCount_ = std::max(count, 1);
-        if (bounds_.Height > 0)
-            ApplyHeights();
-    }
 
     void Notified(WORD code) override
     {
@@ -118,6 +106,16 @@ public:
 protected:
     HWND FocusWindow() const override { return edit_ ? edit_->Handle() : Handle(); }
 
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        const LRESULT result = Default(message, wParam, lParam);
+        // The focus given to the list as a whole (Tab, or the program) highlights the whole text
+        // every time, not only the first; a click goes to the edit part and places the caret.
+        if (message == WM_SETFOCUS && edit_)
+            SendMessageW(edit_->Handle(), EM_SETSEL, 0, -1);
+        return result;
+    }
+
 private:
     bool Apply(const TComboAnswer& answer)
     {
@@ -128,17 +126,17 @@ private:
 
     // The closed list is as high as the layout says (its font gives that height by itself, else
     // the selection field is made to fit; twice, as some systems add a margin to the height set);
-    // the window's own height also holds the opened list of DropDownCount entries.
+    // the window's own height also holds the opened list of backend::DropDownCount entries.
     void ApplyHeights()
     {
-        if (SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0) != ItemHeight)
-            SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, ItemHeight);
+        if (SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0) != backend::ListItemHeight)
+            SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, backend::ListItemHeight);
         int field = static_cast<int>(SendMessageW(Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
         for (int attempt = 0; attempt < 2 && bounds_.Height > 0 && ClosedHeight() != bounds_.Height; ++attempt) {
             field += bounds_.Height - ClosedHeight();
             SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
         }
-        const int dropped = bounds_.Height + dropDownCount_ * ItemHeight + 2;
+        const int dropped = bounds_.Height + backend::DropDownCount * backend::ListItemHeight + 2;
         SetWindowPos(Handle(), nullptr, bounds_.Left, bounds_.Top, bounds_.Width, dropped, SWP_NOZORDER | SWP_NOACTIVATE);
     }
     int ClosedHeight() const
@@ -151,7 +149,6 @@ private:
     backend::ComboBoxEvents& events_;
     std::unique_ptr<ComboEdit> edit_;
     TRect bounds_;
-    int dropDownCount_ = 8;
     bool applying_ = false;
 };
 

@@ -1,12 +1,10 @@
-// A seeded random "monkey" over Form1: ten thousand keys and clicks of every kind on the real
-// widgets, and after each step the window's invariants: the lists keep their entries, the fields
-// hold digits only, no drop-down is left open, and a result label changes only by the click of its
-// Calculate button, to what the core gives for the inputs of that moment; a failing or missing
-// calculation shows its one box and leaves the label as the rules say.
-//   ui_qt_form1_monkey_test [seed] [steps]
-
-#include <QApplication>
-#include <QtTest>
+// A seeded random "monkey" over Form1: ten thousand keys and clicks of every kind, through the
+// window driver of the backend it is linked with, and after each step the window's invariants: the
+// lists keep their entries, the fields hold digits only, no drop-down is left open, and a result
+// label changes only by the click of its Calculate button, to what the core gives for the inputs of
+// that moment; a failing or missing calculation shows its one box and leaves the label as the
+// rules say.
+//   FakeForm1MonkeyTest [seed] [steps]      QtForm1MonkeyTest [seed] [steps]
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,11 +18,13 @@
 #include "calc/LogVolumeTable.h"
 #include "calc/NumericText.h"
 #include "calc/SawnTimberVolume.h"
-#include "tests/ui/qt/Form1Driver.h"
+#include "tests/ui/scenarios/Form1Scenarios.h"
 #include "ui/Form1Layout.h"
 #include "ui/FrameRules.h"
+#include "ui/Unit1.h"
+#include "ui/toolkit/Utf8.h"
 
-using namespace form1test;
+using namespace windowtest;
 
 namespace {
 
@@ -101,13 +101,13 @@ const std::vector<TCalculator>& Calculators()
 
 class TMonkey {
 public:
-    explicit TMonkey(unsigned seed) : random_(seed) {}
+    TMonkey(TWindowDriver& driver, unsigned seed) : driver_(driver), random_(seed) {}
 
     // Returns an empty text, or what went wrong.
     std::string Step()
     {
         const std::vector<std::string> before = Results();
-        const std::size_t boxesBefore = boxes_.Boxes.size();
+        const std::size_t boxesBefore = driver_.Boxes().size();
         const TCalculator* pressed = nullptr;
         TOutcome expected{};
         Act(pressed, expected);
@@ -125,7 +125,7 @@ public:
                 return field->Name() + " took a character that is no digit: '" + field->Text() + "'";
             }
         }
-        if (QApplication::activePopupWidget() != nullptr) {
+        if (driver_.DropDownOpen()) {
             return "a drop-down part was left open";
         }
         return CheckResults(before, boxesBefore, pressed, expected);
@@ -164,7 +164,7 @@ private:
     const TCalculator* FocusedButton() const
     {
         for (const TCalculator& calculator : Calculators()) {
-            if (HasFocus(calculator.Button)) {
+            if (driver_.Focused() == calculator.Button) {
                 return &calculator;
             }
         }
@@ -173,34 +173,34 @@ private:
 
     void Act(const TCalculator*& pressed, TOutcome& expected)
     {
-        static const QString characters = QStringLiteral("01234567890123456789abzжЯ ,.-+");
+        static const std::u32string characters = U"01234567890123456789abzжЯ ,.-+";
         const int roll = Below(100);
         if (roll < 36) {
-            const QString character = characters.mid(Below(characters.size()), 1);
-            if (character == QStringLiteral(" ")) {
+            const std::string character =
+                toolkit::EncodeUtf8(characters[static_cast<std::size_t>(Below(static_cast<int>(characters.size())))]);
+            if (character == " ") {
                 pressed = FocusedButton();
             }
             if (pressed != nullptr) {
                 expected = pressed->Expected();
             }
-            Note("type '" + character.toStdString() + "'");
-            Type(character);
+            Note("type '" + character + "'");
+            driver_.Type(character);
         } else if (roll < 46) {
             Note("Backspace");
-            Backspace();
+            driver_.Press(TKey::Backspace);
         } else if (roll < 56) {
             Note("Delete");
-            Delete();
+            driver_.Press(TKey::Delete);
         } else if (roll < 64) {
-            static const Qt::Key moves[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_Up,
-                                            Qt::Key_Down};
-            const Qt::Key move = moves[Below(6)];
-            Note("move key " + std::to_string(move));
-            Key(move);
+            static const TKey moves[] = {TKey::Left, TKey::Right, TKey::Home, TKey::End, TKey::Up, TKey::Down};
+            const TKey move = moves[Below(6)];
+            Note("move key " + std::to_string(static_cast<int>(move)));
+            driver_.Press(move);
         } else if (roll < 72) {
             const bool back = Below(2) == 0;
             Note(back ? "Shift+Tab" : "Tab");
-            back ? BackTab() : Tab();
+            driver_.Press(TKey::Tab, back ? Shift : NoModifier);
         } else if (roll < 76) {
             const bool escape = Below(3) == 0;
             pressed = escape ? nullptr : FocusedButton();
@@ -208,31 +208,31 @@ private:
                 expected = pressed->Expected();
             }
             Note(escape ? "Escape" : "Enter");
-            escape ? Key(Qt::Key_Escape, QStringLiteral("\x1b")) : Key(Qt::Key_Return, QStringLiteral("\r"));
+            driver_.Press(escape ? TKey::Escape : TKey::Enter);
         } else if (roll < 79) {
-            const int letter = Below(26);
-            Note("Ctrl+" + std::string(1, static_cast<char>('A' + letter)));
-            Key(static_cast<Qt::Key>(Qt::Key_A + letter), QString(QChar(1 + letter)), Qt::ControlModifier);
+            const char letter = static_cast<char>('A' + Below(26));
+            Note(std::string("Ctrl+") + letter);
+            driver_.Press(Letter(letter), Ctrl);
         } else if (roll < 89) {
-            pressed = &Calculators()[Below(3)];
+            pressed = &Calculators()[static_cast<std::size_t>(Below(3))];
             expected = pressed->Expected();
             Note("click " + pressed->Button->Name());
-            Click(pressed->Button);
+            driver_.Click(*pressed->Button);
         } else if (roll < 96) {
             const std::vector<toolkit::TWinControl*> sequence = toolkit::TabSequence(*Form1);
-            toolkit::TWinControl* control = sequence[Below(static_cast<int>(sequence.size()))];
+            toolkit::TWinControl* control = sequence[static_cast<std::size_t>(Below(static_cast<int>(sequence.size())))];
             if (dynamic_cast<toolkit::TButton*>(control) != nullptr) {
                 control = Form1->Edit3;  // buttons are clicked above, with their outcome checked
             }
             Note("click " + control->Name());
-            Click(control);
+            driver_.Click(*control);
         } else {
-            toolkit::TComboBox* list = Lists()[Below(8)];
+            toolkit::TComboBox* list = Lists()[static_cast<std::size_t>(Below(8))];
             // The last entries often: 8 m with 100 cm is the one combination the table lacks.
             const int count = list->Items()->Count();
             const int index = Below(3) == 0 ? count - 1 : Below(count);
             Note("pick entry " + std::to_string(index) + " of " + list->Name());
-            Pick(list, index);
+            driver_.Pick(*list, index);
         }
     }
 
@@ -241,7 +241,7 @@ private:
     {
         const std::vector<std::string> after = Results();
         const std::vector<TCalculator>& calculators = Calculators();
-        const std::size_t newBoxes = boxes_.Boxes.size() - boxesBefore;
+        const std::size_t newBoxes = driver_.Boxes().size() - boxesBefore;
         for (std::size_t i = 0; i < calculators.size(); ++i) {
             if (&calculators[i] != pressed && after[i] != before[i]) {
                 return calculators[i].Result->Name() + " changed without its button: '" + after[i] + "'";
@@ -259,12 +259,12 @@ private:
             }
             return "";
         case TOutcome::Failure:
-            if (newBoxes != 1 || boxes_.Boxes.back().Text.toStdString() != expected.Text) {
+            if (newBoxes != 1 || driver_.Boxes().back().Text != expected.Text) {
                 return "no error box '" + expected.Text + "'";
             }
             return after[i] == before[i] ? "" : pressed->Result->Name() + " changed on a failure";
         case TOutcome::NoLogs:
-            if (newBoxes != 1 || boxes_.Boxes.back().Text.toStdString() != expected.Text) {
+            if (newBoxes != 1 || driver_.Boxes().back().Text != expected.Text) {
                 return "no information box for 8 m with 100 cm";
             }
             if (Form1->ComboBox5->ItemIndex() != 0 || !after[i].empty()) {
@@ -275,50 +275,37 @@ private:
         return "";
     }
 
+    TWindowDriver& driver_;
     std::mt19937 random_;
-    TBoxCloser boxes_;
     std::deque<std::string> history_;
     mutable int outcomes_[3] = {};
 };
-
-// The offscreen platform says at every box what it cannot do; thousands of steps need no such lines.
-void QuietAboutThePlatform(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && message.startsWith(QStringLiteral("This plugin does not support"))) {
-        return;
-    }
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qInstallMessageHandler(QuietAboutThePlatform);
     const unsigned seed = argc > 1 ? static_cast<unsigned>(std::strtoul(argv[1], nullptr, 10)) : 20261218U;
     const int steps = argc > 2 ? std::atoi(argv[2]) : 10000;
-    StartProgram();
-    calc::SetDecimalMark(',');
+    std::unique_ptr<TWindowDriver> driver = StartForm1();
+    driver->Reset();
     int failures = 0;
-    {
-        TMonkey monkey(seed);
-        for (int step = 1; step <= steps; ++step) {
-            const std::string fault = monkey.Step();
-            if (!fault.empty()) {
-                std::fprintf(stderr, "seed %u, step %d: %s\nlast actions:\n", seed, step, fault.c_str());
-                for (const std::string& action : monkey.History()) {
-                    std::fprintf(stderr, "  %s\n", action.c_str());
-                }
-                failures = 1;
-                break;
+    TMonkey monkey(*driver, seed);
+    for (int step = 1; step <= steps; ++step) {
+        const std::string fault = monkey.Step();
+        if (!fault.empty()) {
+            std::fprintf(stderr, "seed %u, step %d: %s\nlast actions:\n", seed, step, fault.c_str());
+            for (const std::string& action : monkey.History()) {
+                std::fprintf(stderr, "  %s\n", action.c_str());
             }
-        }
-        if (failures == 0) {
-            std::printf("seed %u: %d steps, every invariant held; %d volumes, %d failures, %d missing logs\n", seed,
-                        steps, monkey.Outcomes()[TOutcome::Volume], monkey.Outcomes()[TOutcome::Failure],
-                        monkey.Outcomes()[TOutcome::NoLogs]);
+            failures = 1;
+            break;
         }
     }
-    StopProgram();
+    if (failures == 0) {
+        std::printf("seed %u: %d steps, every invariant held; %d volumes, %d failures, %d missing logs\n", seed, steps,
+                    monkey.Outcomes()[TOutcome::Volume], monkey.Outcomes()[TOutcome::Failure],
+                    monkey.Outcomes()[TOutcome::NoLogs]);
+    }
     return failures;
 }

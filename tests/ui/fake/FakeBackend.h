@@ -1,0 +1,207 @@
+#pragma once
+// A backend with no window system, for tests: every peer keeps its state in memory, and the user's
+// clicks, typed characters and keys come in through the same peer events that the real backends
+// report, with the native editing a field or a list's edit part does by itself. Boxes are noted and
+// handed to BoxOpened, which must close them: a real box would wait for its user for ever, so one
+// left open ends the test program with a message.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/ui/driver/WindowDriver.h"
+#include "ui/toolkit/Backend.h"
+
+namespace fake {
+
+class FakeBackend;
+
+class FakePeer {
+public:
+    explicit FakePeer(FakeBackend& backend) : backend_(backend) {}
+    virtual ~FakePeer() = default;
+    FakeBackend& Backend() const { return backend_; }
+    std::string Text;
+    toolkit::TRect Bounds;
+    toolkit::TFont Font;
+    bool Visible = false;
+    bool Enabled = true;
+
+private:
+    FakeBackend& backend_;
+};
+
+// What the user does to a control that holds the focus; each kind answers in its own way.
+class FakeWinPeer : public FakePeer {
+public:
+    using FakePeer::FakePeer;
+    ~FakeWinPeer() override;
+    bool TabStop = false;
+    // The keyboard focus arrives with Tab or Shift+Tab (a field then highlights its whole text).
+    virtual void EnteredByKeyboard() {}
+    virtual void Clicked() {}
+    virtual void Typed(char32_t) {}
+    virtual void Pressed(windowtest::TKey, windowtest::TModifiers) {}
+};
+
+// A single-line text with its highlight, edited as a native field edits it.
+struct FakeText {
+    toolkit::TEditState State;
+    void Insert(char32_t character);
+    void DeleteBackward();
+    void DeleteForward();
+    void Move(windowtest::TKey key);
+    void SelectAll();
+    void CaretToEnd();
+};
+
+class FakeEdit : public FakeWinPeer {
+public:
+    FakeEdit(FakeBackend& backend, toolkit::backend::EditEvents& events) : FakeWinPeer(backend), events_(events) {}
+    FakeText Field;
+    void EnteredByKeyboard() override { Field.SelectAll(); }
+    void Clicked() override { Field.CaretToEnd(); }
+    void Typed(char32_t character) override;
+    void Pressed(windowtest::TKey key, windowtest::TModifiers modifiers) override;
+
+private:
+    // The character as the field's handler answers it: typed, replaced or discarded.
+    void Deliver(char32_t character);
+    toolkit::backend::EditEvents& events_;
+};
+
+class FakeComboBox : public FakeWinPeer {
+public:
+    FakeComboBox(FakeBackend& backend, toolkit::backend::ComboBoxEvents& events)
+        : FakeWinPeer(backend), events_(events)
+    {
+    }
+    std::vector<std::string> Items;
+    int Index = -1;  // the native selection
+    FakeText EditPart;
+    void EnteredByKeyboard() override { EditPart.SelectAll(); }
+    void Clicked() override { EditPart.CaretToEnd(); }
+    void Typed(char32_t character) override;
+    void Pressed(windowtest::TKey key, windowtest::TModifiers modifiers) override;
+    // A pick with the mouse in the opened drop-down part.
+    void Pick(int index);
+    void Apply(int index, const toolkit::TEditState& shown);
+
+private:
+    void Answer(const toolkit::TComboAnswer& answer);
+    toolkit::backend::ComboBoxEvents& events_;
+};
+
+class FakeButton : public FakeWinPeer {
+public:
+    FakeButton(FakeBackend& backend, toolkit::backend::ButtonEvents& events) : FakeWinPeer(backend), events_(events) {}
+    void Clicked() override { events_.Clicked(); }
+    void Typed(char32_t character) override;
+    void Pressed(windowtest::TKey key, windowtest::TModifiers modifiers) override;
+
+private:
+    toolkit::backend::ButtonEvents& events_;
+};
+
+class FakeLabel : public FakePeer {
+public:
+    using FakePeer::FakePeer;
+    toolkit::backend::WinControlPeer* FocusControl = nullptr;
+};
+
+class FakeForm : public FakeWinPeer {
+public:
+    FakeForm(FakeBackend& backend, toolkit::backend::FormEvents& events) : FakeWinPeer(backend), events_(events) {}
+    toolkit::TPoint Position;
+    toolkit::TSize ClientSize;
+    std::vector<FakeWinPeer*> TabSequence;
+    void RequestClose() { events_.CloseRequested(); }
+
+private:
+    toolkit::backend::FormEvents& events_;
+};
+
+// A box while it is open; the user answers it with keys or its OK button.
+class FakeBox {
+public:
+    FakeBox(windowtest::TBoxKind kind, std::string caption, std::string text, std::function<void()> copyRequested);
+    windowtest::TBoxKind Kind;
+    std::string Caption;
+    std::string Text;
+    bool Open() const { return open_; }
+    void Press(windowtest::TKey key, windowtest::TModifiers modifiers);
+    void ClickOk() { open_ = false; }
+    void Close() { open_ = false; }
+
+private:
+    std::function<void()> copyRequested_;
+    bool open_ = true;
+};
+
+class FakeBackend final : public toolkit::backend::Backend {
+public:
+    FakeBackend();
+    ~FakeBackend() override;
+
+    // ---- The user's side
+    FakeWinPeer* Focus() const { return focus_; }
+    void SetFocus(FakeWinPeer* peer) { focus_ = peer; }
+    void Click(FakeWinPeer& peer);
+    void Type(std::string_view characters);
+    // To the focused control; Tab and Alt+F4 are the window's.
+    void Press(windowtest::TKey key, windowtest::TModifiers modifiers);
+    // Gets every box that opens, in its nested loop; must leave it closed.
+    std::function<void(FakeBox&)> BoxOpened;
+    std::string Clipboard;
+    int Beeps = 0;
+
+    // ---- The backend
+    std::unique_ptr<toolkit::backend::FormPeer> CreateForm(toolkit::backend::FormEvents& events) override;
+    std::unique_ptr<toolkit::backend::GroupBoxPeer> CreateGroupBox(toolkit::backend::WinControlPeer& parent) override;
+    std::unique_ptr<toolkit::backend::LabelPeer> CreateLabel(toolkit::backend::WinControlPeer& parent) override;
+    std::unique_ptr<toolkit::backend::ButtonPeer> CreateButton(toolkit::backend::WinControlPeer& parent,
+                                                               toolkit::backend::ButtonEvents& events) override;
+    std::unique_ptr<toolkit::backend::EditPeer> CreateEdit(toolkit::backend::WinControlPeer& parent,
+                                                           toolkit::backend::EditEvents& events) override;
+    std::unique_ptr<toolkit::backend::ComboBoxPeer> CreateComboBox(toolkit::backend::WinControlPeer& parent,
+                                                                   toolkit::backend::ComboBoxEvents& events) override;
+    void CreateApplicationWindow(const std::string& title, const toolkit::TIconImage* icon) override;
+    // There is nothing to wait for: the test is the only source of events.
+    void RunEventLoop() override {}
+    void QuitEventLoop() override;
+    void ProcessMessages() override {}
+    void SetEndOfSessionHandler(std::function<void()> handler) override { endOfSession_ = std::move(handler); }
+    void SetSettingsChangeHandler(std::function<void()> handler) override { settingsChanged_ = std::move(handler); }
+    void ShowErrorBox(const std::string& caption, const std::string& text) override;
+    void ShowInformationBox(const toolkit::backend::InformationBoxRequest& request) override;
+    void SetClipboardText(const std::string& text) override { Clipboard = text; }
+    void Beep() override { ++Beeps; }
+    std::string ExecutablePath() override { return "/opt/sawmill/Kubaturnik.bin"; }
+    char PathSeparator() const override { return '/'; }
+    std::string LowerCase(std::string_view text) override;
+    toolkit::TScreenMetrics ScreenMetrics() override { return {{0, 0, 1280, 1024}, 96}; }
+    toolkit::TFont MessageBoxFont() override { return {}; }
+    // Six pixels a character, and the design font's text height of 13 at the height -11.
+    toolkit::TSize MeasureText(const toolkit::TFont& font, std::string_view text) override;
+    toolkit::TShowRequest StartupShowRequest() override { return toolkit::TShowRequest::Normal; }
+
+    std::string ApplicationTitle;
+    FakeForm* ActiveForm = nullptr;
+
+private:
+    friend class FakeWinPeer;
+    void RunBox(FakeBox& box);
+    void MoveFocus(bool backwards);
+
+    FakeWinPeer* focus_ = nullptr;
+    std::vector<FakeBox*> openBoxes_;
+    std::function<void()> endOfSession_;
+    std::function<void()> settingsChanged_;
+};
+
+// The fake behind the running application, or null when another backend runs.
+FakeBackend* RunningFake();
+
+} // namespace fake

@@ -1,0 +1,112 @@
+#include "tests/ui/fake/FakeDriver.h"
+
+#include <stdexcept>
+
+#include "tests/ui/scenarios/Form1Scenarios.h"
+#include "ui/Unit1.h"
+
+namespace fake {
+
+FakePeer& PeerOf(const toolkit::TControl& control)
+{
+    if (control.Peer() == nullptr)
+        throw std::logic_error(control.Name() + " has no native widget");
+    return *static_cast<FakePeer*>(control.Peer()->NativeHandle());
+}
+
+namespace {
+
+template <class Kind>
+Kind& As(const toolkit::TControl& control)
+{
+    auto* peer = dynamic_cast<Kind*>(&PeerOf(control));
+    if (peer == nullptr)
+        throw std::logic_error(control.Name() + " is not that kind of control");
+    return *peer;
+}
+
+} // namespace
+
+FakeDriver::FakeDriver()
+{
+    auto backend = std::make_unique<FakeBackend>();
+    backend_ = backend.get();
+    backend_->BoxOpened = [this](FakeBox& box) { Answer(box); };
+    frame_ = std::make_unique<ui::TFrame>(std::move(backend));
+    ui::Application->CreateForm(Form1);
+    Form1->Show();
+}
+
+FakeDriver::~FakeDriver()
+{
+    frame_.reset();
+    Form1 = nullptr;
+}
+
+void FakeDriver::Answer(FakeBox& box)
+{
+    const std::vector<windowtest::TKeyStroke> keys = TakeAnswer();
+    const std::size_t noted = Seen({box.Kind, box.Caption, box.Text, 0});
+    int pressed = 0;
+    for (const windowtest::TKeyStroke& key : keys) {
+        if (!box.Open())
+            break;
+        box.Press(key.Key, key.Modifiers);
+        ++pressed;
+    }
+    if (box.Open()) {
+        pressed = keys.empty() ? 0 : -1;
+        box.ClickOk();
+    }
+    Closed(noted, pressed);
+}
+
+void FakeDriver::Click(const toolkit::TControl& control)
+{
+    backend_->Click(As<FakeWinPeer>(control));
+}
+
+void FakeDriver::Type(std::string_view characters)
+{
+    backend_->Type(characters);
+}
+
+void FakeDriver::Press(windowtest::TKey key, windowtest::TModifiers modifiers)
+{
+    backend_->Press(key, modifiers);
+}
+
+void FakeDriver::Pick(const toolkit::TComboBox& list, int index)
+{
+    As<FakeComboBox>(list).Pick(index);
+}
+
+std::string FakeDriver::Text(const toolkit::TControl& control)
+{
+    FakePeer& peer = PeerOf(control);
+    if (auto* field = dynamic_cast<FakeEdit*>(&peer))
+        return field->Field.State.Text;
+    if (auto* list = dynamic_cast<FakeComboBox*>(&peer))
+        return list->EditPart.State.Text;
+    return peer.Text;
+}
+
+toolkit::TEditState FakeDriver::EditState(const toolkit::TWinControl& control)
+{
+    FakePeer& peer = PeerOf(control);
+    if (auto* list = dynamic_cast<FakeComboBox*>(&peer))
+        return list->EditPart.State;
+    return As<FakeEdit>(control).Field.State;
+}
+
+bool FakeDriver::HasFocus(const toolkit::TWinControl& control)
+{
+    return backend_->Focus() == &As<FakeWinPeer>(control);
+}
+
+} // namespace fake
+
+std::unique_ptr<windowtest::TWindowDriver> windowtest::StartForm1()
+{
+    return std::make_unique<fake::FakeDriver>();
+}

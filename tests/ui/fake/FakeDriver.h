@@ -1,0 +1,45 @@
+#pragma once
+// The window driver on the fake backend: the frame and Form1 start on it, with no display, and
+// every action reaches the form through the fake's peer events.
+
+#include <memory>
+
+#include "tests/ui/driver/WindowDriver.h"
+#include "tests/ui/fake/FakeBackend.h"
+#include "ui/Frame.h"
+
+namespace fake {
+
+class FakeDriver final : public windowtest::TWindowDriver {
+public:
+    // Starts the frame on a fake backend and creates and shows Form1.
+    FakeDriver();
+    ~FakeDriver() override;
+
+    void Click(const toolkit::TControl& control) override;
+    void Type(std::string_view characters) override;
+    void Press(windowtest::TKey key, windowtest::TModifiers modifiers) override;
+    void Pick(const toolkit::TComboBox& list, int index) override;
+    std::string Text(const toolkit::TControl& control) override;
+    toolkit::TEditState EditState(const toolkit::TWinControl& control) override;
+    // The fake's drop-down part opens and closes within a pick.
+    bool DropDownOpen() override { return false; }
+    std::string ClipboardText() override { return backend_->Clipboard; }
+    void SetClipboardText(const std::string& text) override { backend_->Clipboard = text; }
+
+    FakeBackend& Backend() { return *backend_; }
+
+protected:
+    bool HasFocus(const toolkit::TWinControl& control) override;
+    void Settle() override {}
+
+private:
+    void Answer(FakeBox& box);
+    FakeBackend* backend_;
+    std::unique_ptr<ui::TFrame> frame_;
+};
+
+// The fake state of a control's native widget.
+FakePeer& PeerOf(const toolkit::TControl& control);
+
+} // namespace fake

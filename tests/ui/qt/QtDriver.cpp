@@ -1,0 +1,203 @@
+#include "tests/ui/qt/QtDriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+
+#include "tests/ui/qt/Form1Driver.h"
+#include "tests/ui/scenarios/Form1Scenarios.h"
+#include "ui/toolkit/qt/QtConvert.h"
+
+namespace form1test {
+
+using windowtest::TKey;
+using windowtest::TModifiers;
+
+namespace {
+
+Qt::KeyboardModifiers QtModifiers(TModifiers modifiers)
+{
+    Qt::KeyboardModifiers qt = Qt::NoModifier;
+    if ((modifiers & windowtest::Shift) != 0)
+        qt |= Qt::ShiftModifier;
+    if ((modifiers & windowtest::Ctrl) != 0)
+        qt |= Qt::ControlModifier;
+    if ((modifiers & windowtest::Alt) != 0)
+        qt |= Qt::AltModifier;
+    return qt;
+}
+
+// The key as Qt on X11 reports it: its code and the text it types.
+std::pair<Qt::Key, QString> QtKey(TKey key, TModifiers modifiers)
+{
+    const bool ctrl = (modifiers & windowtest::Ctrl) != 0;
+    switch (key) {
+    case TKey::Backspace: return {Qt::Key_Backspace, QStringLiteral("\b")};
+    case TKey::Tab: return (modifiers & windowtest::Shift) != 0 ? std::pair{Qt::Key_Backtab, QString()}
+                                                                 : std::pair{Qt::Key_Tab, QStringLiteral("\t")};
+    case TKey::Enter: return {Qt::Key_Return, ctrl ? QStringLiteral("\n") : QStringLiteral("\r")};
+    case TKey::Escape: return {Qt::Key_Escape, QStringLiteral("\x1b")};
+    case TKey::Space: return {Qt::Key_Space, QStringLiteral(" ")};
+    case TKey::End: return {Qt::Key_End, {}};
+    case TKey::Home: return {Qt::Key_Home, {}};
+    case TKey::Left: return {Qt::Key_Left, {}};
+    case TKey::Up: return {Qt::Key_Up, {}};
+    case TKey::Right: return {Qt::Key_Right, {}};
+    case TKey::Down: return {Qt::Key_Down, {}};
+    case TKey::Delete: return {Qt::Key_Delete, QStringLiteral("\x7f")};
+    case TKey::F4: return {Qt::Key_F4, {}};
+    }
+    const int letter = static_cast<int>(key);
+    const QChar typed = ctrl ? QChar(letter - 'A' + 1) : QChar(letter).toLower();
+    return {static_cast<Qt::Key>(letter), (modifiers & windowtest::Alt) != 0 ? QString() : QString(typed)};
+}
+
+QLineEdit* LineEditOf(const toolkit::TWinControl& control)
+{
+    QWidget* widget = WidgetOf(&control);
+    if (auto* list = qobject_cast<QComboBox*>(widget))
+        return list->lineEdit();
+    return qobject_cast<QLineEdit*>(widget);
+}
+
+// What a screen reader would read out of a box, its button aside.
+std::string BoxText(const QDialog& dialog)
+{
+    if (const auto* message = qobject_cast<const QMessageBox*>(&dialog))
+        return message->text().toStdString();
+    QString text;
+    for (const QWidget* child : dialog.findChildren<QWidget*>()) {
+        if (qobject_cast<const QAbstractButton*>(child) == nullptr) {
+            const auto* label = qobject_cast<const QLabel*>(child);
+            text += label != nullptr ? label->text() : child->accessibleName();
+        }
+    }
+    return text.toStdString();
+}
+
+// The offscreen platform says at every box what it cannot do; thousands of steps need no such lines.
+void QuietAboutThePlatform(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QStringLiteral("This plugin does not support")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
+QtDriver::QtDriver()
+{
+    qInstallMessageHandler(QuietAboutThePlatform);
+    StartProgram();
+    qApp->installEventFilter(this);
+}
+
+QtDriver::~QtDriver()
+{
+    qApp->removeEventFilter(this);
+    StopProgram();
+}
+
+bool QtDriver::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (event->type() == QEvent::Show && dialog != nullptr && dialog->isWindow()) {
+        const bool error = qobject_cast<QMessageBox*>(dialog) != nullptr;
+        windowtest::TSeenBox seen{error ? windowtest::TBoxKind::Error : windowtest::TBoxKind::Information,
+                                  dialog->windowTitle().toStdString(), BoxText(*dialog), 0};
+        // Once the box's own loop runs, as a user's answer would come.
+        QPointer<QDialog> box(dialog);
+        QTimer::singleShot(0, dialog, [this, box, seen] {
+            if (box)
+                Answer(box, seen);
+        });
+    }
+    return false;
+}
+
+void QtDriver::Answer(QDialog* box, windowtest::TSeenBox seen)
+{
+    QPointer<QDialog> open(box);
+    const std::vector<windowtest::TKeyStroke> keys = TakeAnswer();
+    // Recorded first: a key may open another box over this one (the clipboard's failure).
+    const std::size_t noted = Seen(seen);
+    int pressed = 0;
+    for (const windowtest::TKeyStroke& key : keys) {
+        if (!open || !open->isVisible())
+            break;
+        QWidget* target = open->focusWidget() != nullptr ? open->focusWidget() : open.data();
+        const auto [code, text] = QtKey(key.Key, key.Modifiers);
+        QTest::sendKeyEvent(QTest::Click, target, code, text, QtModifiers(key.Modifiers));
+        ++pressed;
+    }
+    int closedAfter = pressed;
+    if (open && open->isVisible()) {
+        closedAfter = keys.empty() ? 0 : -1;
+        if (auto* message = qobject_cast<QMessageBox*>(open.data()))
+            message->button(QMessageBox::Ok)->click();
+        else if (auto* ok = open->findChild<QPushButton*>())
+            ok->click();
+    }
+    Closed(noted, closedAfter);
+}
+
+void QtDriver::Click(const toolkit::TControl& control) { form1test::Click(&control); }
+
+void QtDriver::Type(std::string_view characters) { form1test::Type(QString::fromUtf8(characters.data(), static_cast<qsizetype>(characters.size()))); }
+
+void QtDriver::Press(TKey key, TModifiers modifiers)
+{
+    const auto [code, text] = QtKey(key, modifiers);
+    Key(code, text, QtModifiers(modifiers));
+}
+
+void QtDriver::Pick(const toolkit::TComboBox& list, int index) { form1test::Pick(const_cast<toolkit::TComboBox*>(&list), index); }
+
+std::string QtDriver::Text(const toolkit::TControl& control)
+{
+    QWidget* widget = WidgetOf(&control);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        return label->text().toStdString();
+    if (auto* field = LineEditOf(static_cast<const toolkit::TWinControl&>(control)))
+        return field->text().toStdString();
+    return widget->windowTitle().toStdString();
+}
+
+toolkit::TEditState QtDriver::EditState(const toolkit::TWinControl& control)
+{
+    return toolkit::qt::EditStateOf(*LineEditOf(control));
+}
+
+bool QtDriver::DropDownOpen() { return QApplication::activePopupWidget() != nullptr; }
+
+std::string QtDriver::ClipboardText() { return QGuiApplication::clipboard()->text().toStdString(); }
+
+void QtDriver::SetClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); }
+
+bool QtDriver::HasFocus(const toolkit::TWinControl& control) { return form1test::HasFocus(&control); }
+
+void QtDriver::Settle()
+{
+    QWidget* window = WidgetOf(Form1);
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qFatal("Form1 did not become active");
+}
+
+} // namespace form1test
+
+std::unique_ptr<windowtest::TWindowDriver> windowtest::StartForm1()
+{
+    return std::make_unique<form1test::QtDriver>();
+}

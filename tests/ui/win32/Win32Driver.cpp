@@ -1,0 +1,251 @@
+#include "Win32Driver.h"
+
+#include <gtest/gtest.h>
+
+#include "Win32Testing.h"
+#include "tests/ui/scenarios/Form1Scenarios.h"
+#include "ui/Unit1.h"
+#include "ui/toolkit/win32/Win32Text.h"
+
+namespace win32test {
+
+using windowtest::TKey;
+using windowtest::TModifiers;
+
+namespace {
+
+constexpr const wchar_t* ErrorBoxClass = L"#32770";
+constexpr const wchar_t* InformationBoxClass = L"KubaturnikInformationBox";
+constexpr DWORD BoxTimeout = 20000;
+
+Win32Driver* answeringDriver = nullptr;
+
+// A key pressed in a box runs the loop, where the timer may fire again: one tick at a time.
+bool ticking = false;
+
+void CALLBACK AnswerTick(HWND, UINT, UINT_PTR, DWORD)
+{
+    if (answeringDriver == nullptr || ticking)
+        return;
+    ticking = true;
+    answeringDriver->Tick();
+    ticking = false;
+}
+
+// A box of this thread that is open; null for none.
+HWND OpenBox()
+{
+    HWND box = FindBox(InformationBoxClass);
+    return box != nullptr ? box : FindBox(ErrorBoxClass);
+}
+
+bool StillOpen(HWND box)
+{
+    return IsWindow(box) && IsWindowVisible(box);
+}
+
+std::vector<int> VirtualKeys(TModifiers modifiers)
+{
+    std::vector<int> keys;
+    if ((modifiers & windowtest::Shift) != 0)
+        keys.push_back(VK_SHIFT);
+    if ((modifiers & windowtest::Ctrl) != 0)
+        keys.push_back(VK_CONTROL);
+    if ((modifiers & windowtest::Alt) != 0)
+        keys.push_back(VK_MENU);
+    return keys;
+}
+
+// The window that holds the control's text: a list's edit part, else the control itself.
+HWND TextWindowOf(const toolkit::TControl& control)
+{
+    if (const auto* list = dynamic_cast<const toolkit::TComboBox*>(&control))
+        return EditPartOf(list);
+    return HandleOf(&control);
+}
+
+void ClickAt(HWND window, POINT point)
+{
+    const LPARAM at = MAKELPARAM(point.x, point.y);
+    PostMessageW(window, WM_MOUSEMOVE, 0, at);
+    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageW(window, WM_LBUTTONUP, 0, at);
+}
+
+POINT CentreOf(HWND window)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    return {client.right / 2, client.bottom / 2};
+}
+
+} // namespace
+
+Win32Driver::Win32Driver() : frame_(std::make_unique<ui::TFrame>())
+{
+    ui::Application->Initialize();
+    ui::Application->CreateForm(Form1);
+    Form1->Show();
+    Pump();
+}
+
+Win32Driver::~Win32Driver()
+{
+    frame_.reset();
+    Form1 = nullptr;
+}
+
+void Win32Driver::Act(const std::function<void()>& action)
+{
+    answeringDriver = this;
+    deadline_ = GetTickCount() + BoxTimeout;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, &AnswerTick);
+    action();
+    Pump();
+    KillTimer(nullptr, timer);
+    answeringDriver = nullptr;
+    Finish();
+}
+
+void Win32Driver::Tick()
+{
+    if (answering_ != nullptr && !StillOpen(answering_->Box))
+        Finish();
+    if (answering_ == nullptr) {
+        HWND box = ReadyBox(InformationBoxClass);
+        if (box == nullptr)
+            box = ReadyBox(ErrorBoxClass);
+        if (box == nullptr) {
+            if (OpenBox() != nullptr && GetTickCount() > deadline_) {
+                ADD_FAILURE() << "the box never took the focus on its button";
+                PostMessageW(OpenBox(), WM_CLOSE, 0, 0);
+            }
+            return;
+        }
+        wchar_t name[64] = {};
+        GetClassNameW(box, name, 64);
+        const bool error = std::wstring_view(name) == ErrorBoxClass;
+        const std::string text = toolkit::win32::FromWide(error ? MessageBoxText(box) : TextOf(GetWindow(box, GW_CHILD)));
+        answering_ = std::make_unique<Answering>();
+        answering_->Box = box;
+        answering_->Keys = TakeAnswer();
+        answering_->Noted = Seen({error ? windowtest::TBoxKind::Error : windowtest::TBoxKind::Information,
+                                  toolkit::win32::FromWide(TextOf(box)), text, 0});
+    }
+    Answering& answer = *answering_;
+    if (answer.Pressed < static_cast<int>(answer.Keys.size())) {
+        const windowtest::TKeyStroke& key = answer.Keys[static_cast<std::size_t>(answer.Pressed++)];
+        win32test::Press(GetDlgItem(answer.Box, IDOK), static_cast<UINT>(key.Key), VirtualKeys(key.Modifiers));
+    } else if (answer.Pressed == static_cast<int>(answer.Keys.size())) {
+        // Not closed by its keys (or none were asked for): the OK button.
+        ++answer.Pressed;
+        PostMessageW(answer.Box, WM_COMMAND, IDOK, 0);
+    }
+}
+
+void Win32Driver::Finish()
+{
+    if (answering_ == nullptr)
+        return;
+    const int keys = static_cast<int>(answering_->Keys.size());
+    const int pressed = answering_->Pressed;
+    Closed(answering_->Noted, pressed <= keys ? pressed : (keys == 0 ? 0 : -1));
+    answering_.reset();
+}
+
+void Win32Driver::Click(const toolkit::TControl& control)
+{
+    Act([&] {
+        if (dynamic_cast<const toolkit::TButton*>(&control) != nullptr) {
+            SendMessageW(HandleOf(&control), BM_CLICK, 0, 0);
+        } else {
+            HWND window = TextWindowOf(control);
+            ClickAt(window, CentreOf(window));
+        }
+        Pump();
+    });
+}
+
+void Win32Driver::Type(std::string_view characters)
+{
+    Act([&] { win32test::Type(Focus(), toolkit::win32::ToWide(characters)); });
+}
+
+void Win32Driver::Press(TKey key, TModifiers modifiers)
+{
+    Act([&] { win32test::Press(Focus(), static_cast<UINT>(key), VirtualKeys(modifiers)); });
+}
+
+void Win32Driver::Pick(const toolkit::TComboBox& list, int index)
+{
+    Act([&] {
+        HWND combo = HandleOf(&list);
+        SetFocus(EditPartOf(&list));
+        SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+        Pump();
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        GetComboBoxInfo(combo, &info);
+        SendMessageW(info.hwndList, LB_SETTOPINDEX, static_cast<WPARAM>(index), 0);
+        RECT item{};
+        SendMessageW(info.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+        ClickAt(info.hwndList, {(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+        Pump();
+    });
+    EXPECT_EQ(SendMessageW(HandleOf(&list), CB_GETDROPPEDSTATE, 0, 0), 0) << list.Name() << " stayed open";
+}
+
+std::string Win32Driver::Text(const toolkit::TControl& control)
+{
+    return toolkit::win32::FromWide(TextOf(TextWindowOf(control)));
+}
+
+toolkit::TEditState Win32Driver::EditState(const toolkit::TWinControl& control)
+{
+    return toolkit::win32::EditStateOf(TextWindowOf(control));
+}
+
+bool Win32Driver::DropDownOpen()
+{
+    for (int i = 0; i < Form1->ComponentCount(); ++i)
+        if (auto* list = dynamic_cast<toolkit::TComboBox*>(Form1->Components(i)))
+            if (SendMessageW(HandleOf(list), CB_GETDROPPEDSTATE, 0, 0) != 0)
+                return true;
+    return false;
+}
+
+std::string Win32Driver::ClipboardText()
+{
+    const std::string ansi = ClipboardAnsiText();
+    return ansi == "<none>" ? std::string() : toolkit::win32::FromAnsi(ansi);
+}
+
+void Win32Driver::SetClipboardText(const std::string& text)
+{
+    EmptyTheClipboard();
+    if (!text.empty())
+        toolkit::CurrentBackend()->SetClipboardText(text);
+}
+
+bool Win32Driver::HasFocus(const toolkit::TWinControl& control)
+{
+    HWND focus = GetFocus();
+    HWND window = HandleOf(&control);
+    return focus != nullptr && (focus == window || IsChild(window, focus));
+}
+
+void Win32Driver::Settle()
+{
+    HWND form = HandleOf(Form1);
+    SetForegroundWindow(form);
+    const DWORD deadline = GetTickCount() + BoxTimeout;
+    for (Pump(); GetActiveWindow() != form && GetTickCount() < deadline; Pump())
+        Sleep(5);
+}
+
+} // namespace win32test
+
+std::unique_ptr<windowtest::TWindowDriver> windowtest::StartForm1()
+{
+    return std::make_unique<win32test::Win32Driver>();
+}
