@@ -28,6 +28,7 @@ Module['kubaturnikPage'] = (function () {
   var boxes = [];          // open boxes, the topmost last
   var wakeBoxWaiter = null; // resumes the C++ code waiting in an open box
   var settingsPending = false;
+  var settingsTarget = null; // the backend's link, set by listenToSettings
   var nextId = 0;
 
   // A box waits while its C++ caller is suspended: no other C++ code may run until it returns.
@@ -47,7 +48,7 @@ Module['kubaturnikPage'] = (function () {
   function afterBox() {
     if (settingsPending && !suspended()) {
       settingsPending = false;
-      send(Kind.SettingsChanged, 1, 0);
+      send(Kind.SettingsChanged, settingsTarget.peer, 0);
     }
   }
 
@@ -296,12 +297,13 @@ Module['kubaturnikPage'] = (function () {
     },
 
     // ---- Settings: the browser's language gives the decimal mark.
-    listenToSettings: function () {
+    listenToSettings: function (target) {
+      settingsTarget = target;
       window.addEventListener('languagechange', function () {
         if (suspended())
           settingsPending = true;
         else
-          send(Kind.SettingsChanged, 1, 0);
+          send(Kind.SettingsChanged, target.peer, 0);
       });
     },
 

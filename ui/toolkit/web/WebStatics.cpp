@@ -63,6 +63,9 @@ public:
         if (target["id"].as<std::string>().empty())
             target.set("id", Page().call<std::string>("newId", std::string("kbt-control-")));
         Outer().set("htmlFor", target["id"]);
+        // A screen reader's reading order is the page's: the caption comes right before what it
+        // names. Where each stands on the screen is its own.
+        ElementOf(*control).Outer().call<void>("before", Outer());
     }
 };
 

@@ -1,0 +1,33 @@
+import { serveFolder } from './StaticSite.mjs';
+import { launchBrowser } from './Browser.mjs';
+const site = await serveFolder('/work/wt-web-page/build/web-release/web');
+const { browser, close } = await launchBrowser('ru-RU');
+const page = await browser.newPage();
+page.on('console', m => console.log('console:', m.text()));
+page.on('pageerror', e => console.log('pageerror:', e.message));
+await page.setViewport({ width: 800, height: 300 });
+const t0 = Date.now();
+await page.goto(site.url);
+await page.waitForSelector('.kbt-form:not([hidden])');
+console.log('ready ms', Date.now() - t0);
+const buttons = await page.$$('.kbt-button');
+const results = async () => page.evaluate(() => [...document.querySelectorAll('.kbt-label')].filter(l => l.style.fontWeight === 'bold' || l.style.font.startsWith('bold')).map(l => l.textContent));
+for (const b of buttons) await b.click();
+console.log('results', await results());
+// round logs: pick 8 and 100
+const combos = await page.$$('.kbt-combo-edit');
+console.log('combos', combos.length);
+// ComboBox4 is the 4th created: beam 1,2,3 then logs 4,5
+await combos[3].focus(); for (let i=0;i<10;i++) await page.keyboard.press('ArrowDown');
+await combos[4].focus(); await page.keyboard.press('End'); for (let i=0;i<95;i++) await page.keyboard.press('ArrowDown');
+console.log('vals', await page.evaluate(() => [...document.querySelectorAll('.kbt-combo-edit')].map(i=>i.value).join(' ')));
+await buttons[1].click();
+await page.waitForSelector('dialog[open]', {timeout: 3000}).catch(e => console.log('no dialog'));
+console.log('dialog', await page.evaluate(() => { const d = document.querySelector('dialog'); return d && d.textContent; }));
+await page.screenshot({ path: '/tmp/box.png' });
+await page.keyboard.press('Enter');
+await new Promise(r => setTimeout(r, 200));
+console.log('after', await page.evaluate(() => [...document.querySelectorAll('.kbt-combo-edit')].map(i=>i.value).join(' ')), await results(), await page.evaluate(() => !!document.querySelector('dialog')));
+await buttons[1].click();
+console.log('results', await results());
+await close(); await site.close();
