@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# The web build: the core and its test suites compiled to WebAssembly with Debian's Emscripten and
+# run under node, and the results driver of both builds compared byte for byte.
+set -euo pipefail
+scripts/install-deps core web
+
+# The native results driver, the reference the WebAssembly one must match.
+native=build/web-ci-native
+cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKUBATURNIK_UI_BACKEND=none -DKUBATURNIK_WERROR=ON
+cmake --build "$native" --target ResultsDriver
+
+build=build/web-ci
+emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKUBATURNIK_WERROR=ON \
+  -DKUBATURNIK_NATIVE_RESULTS_DRIVER="$PWD/$native/tests/crosscheck/ResultsDriver"
+cmake --build "$build"
+ctest --test-dir "$build" --output-on-failure --timeout 300
+
+# The page: its build and its tests in the browser follow here.
