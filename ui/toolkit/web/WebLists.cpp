@@ -48,17 +48,11 @@ public:
     void SetText(const std::string& text) override { input_.set("value", text); }
     void SetItems(const std::vector<std::string>& items) override
     {
-        listbox_.set("textContent", std::string());
-        const std::string prefix = listbox_["id"].as<std::string>() + "-";
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            val option = CreateElement("div", "kbt-option");
-            option.call<void>("setAttribute", std::string("role"), std::string("option"));
-            option.call<void>("setAttribute", std::string("aria-selected"), std::string("false"));
-            option.set("id", prefix + std::to_string(i));
-            option["dataset"].set("index", static_cast<int>(i));
-            option.set("textContent", items[i]);
-            listbox_.call<void>("appendChild", option);
-        }
+        // One call for all entries: a list of the diameters holds 91.
+        std::string lines;
+        for (const std::string& item : items)
+            lines += item + '\n';
+        Page().call<void>("fillListbox", listbox_, lines);
         count_ = static_cast<int>(items.size());
         index_ = std::min(index_, count_ - 1);
     }

@@ -140,16 +140,11 @@ Module['kubaturnikPage'] = (function () {
     });
     if (!loaded)
       return false;
-    var canvas = document.createElement('canvas');
-    canvas.width = canvas.height = 24;
-    var context = canvas.getContext('2d', { willReadFrequently: true });
+    // A face that draws nothing has glyphs without ink: their drawn bounds are empty.
+    var context = document.createElement('canvas').getContext('2d');
     context.font = '11px "MS Sans Serif"';
-    context.fillText('\u0416W', 2, 16);
-    var pixels = context.getImageData(0, 0, 24, 24).data;
-    for (var i = 3; i < pixels.length; i += 4)
-      if (pixels[i] !== 0)
-        return true;
-    return false;
+    var box = context.measureText('\u0416W');
+    return box.actualBoundingBoxRight + box.actualBoundingBoxLeft > 0;
   }
 
   var page = {
@@ -252,6 +247,23 @@ Module['kubaturnikPage'] = (function () {
       input.setAttribute('aria-expanded', open ? 'true' : 'false');
       if (open)
         page.markOption(input, listbox);
+    },
+
+    // The entries of a drop-down part, each ended by a line feed.
+    fillListbox: function (listbox, lines) {
+      var entries = lines.split('\n');
+      entries.pop();
+      listbox.textContent = '';
+      entries.forEach(function (entry, index) {
+        var option = document.createElement('div');
+        option.className = 'kbt-option';
+        option.id = listbox.id + '-' + index;
+        option.dataset.index = index;
+        option.setAttribute('role', 'option');
+        option.setAttribute('aria-selected', 'false');
+        option.textContent = entry;
+        listbox.appendChild(option);
+      });
     },
 
     // Marks the selected entry in the drop-down part and scrolls it into view.
@@ -435,9 +447,12 @@ Module['kubaturnikPage'] = (function () {
       }
     },
 
+    // The width of the text in a CSS font (a canvas knows no CSS variables: the design family is
+    // put in as the page chose it).
     measureText: function (font, text) {
       var context = page.measuring || (page.measuring = document.createElement('canvas').getContext('2d'));
-      context.font = font;
+      context.font = font.replace('var(--kbt-design-family)',
+        document.documentElement.style.getPropertyValue('--kbt-design-family') || standIns);
       return context.measureText(text).width;
     }
   };
