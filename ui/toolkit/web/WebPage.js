@@ -451,8 +451,11 @@ Module['kubaturnikPage'] = (function () {
     // put in as the page chose it).
     measureText: function (font, text) {
       var context = page.measuring || (page.measuring = document.createElement('canvas').getContext('2d'));
-      context.font = font.replace('var(--kbt-design-family)',
-        document.documentElement.style.getPropertyValue('--kbt-design-family') || standIns);
+      if (page.measuringFont !== font) { // parsing a font is the dear part: labels share theirs
+        page.measuringFont = font;
+        context.font = font.replace('var(--kbt-design-family)',
+          document.documentElement.style.getPropertyValue('--kbt-design-family') || standIns);
+      }
       return context.measureText(text).width;
     }
   };
