@@ -43,11 +43,12 @@ std::string CssFont(const TFont& font)
 
 void SetCssBounds(const emscripten::val& element, const TRect& bounds)
 {
-    emscripten::val style = element["style"];
-    style.set("left", std::to_string(bounds.Left) + "px");
-    style.set("top", std::to_string(bounds.Top) + "px");
-    style.set("width", std::to_string(bounds.Width) + "px");
-    style.set("height", std::to_string(bounds.Height) + "px");
+    Page().call<void>("place", element, bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+}
+
+void SetCssFont(const emscripten::val& element, const TFont& font)
+{
+    Page().call<void>("setFont", element, CssFont(font));
 }
 
 void SetOrRemoveAttribute(const emscripten::val& element, const char* name, const std::string& value)

@@ -18,6 +18,8 @@ int CssLineHeight(const TFont& font);
 
 // Places an element at the rectangle, in CSS pixels within its parent.
 void SetCssBounds(const emscripten::val& element, const TRect& bounds);
+// Gives the element the font (through one style rule per font, which the page's elements share).
+void SetCssFont(const emscripten::val& element, const TFont& font);
 
 // Sets the attribute, or removes it for an empty value.
 void SetOrRemoveAttribute(const emscripten::val& element, const char* name, const std::string& value);

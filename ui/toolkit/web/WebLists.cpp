@@ -43,7 +43,7 @@ public:
     void SetFont(const TFont& font) override
     {
         TWebWinPeer::SetFont(font);
-        listbox_["style"].set("font", CssFont(font));
+        SetCssFont(listbox_, font);
     }
     void SetText(const std::string& text) override { input_.set("value", text); }
     void SetItems(const std::vector<std::string>& items) override

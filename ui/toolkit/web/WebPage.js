@@ -30,6 +30,8 @@ Module['kubaturnikPage'] = (function () {
   var settingsPending = false;
   var settingsTarget = null; // the backend's link, set by listenToSettings
   var nextId = 0;
+  var fontRules = {}; // CSS font -> the class of its rule
+  var fontSheet = null;
 
   // A box waits while its C++ caller is suspended: no other C++ code may run until it returns.
   function suspended() {
@@ -162,6 +164,38 @@ Module['kubaturnikPage'] = (function () {
 
     editState: editState,
     setEditState: setEditState,
+
+    // Bounds in CSS pixels within the parent.
+    place: function (element, left, top, width, height) {
+      var style = element.style;
+      style.left = left + 'px';
+      style.top = top + 'px';
+      style.width = width + 'px';
+      style.height = height + 'px';
+    },
+
+    // A label is at least as wide as the layer measured it, and as wide as the browser draws it.
+    placeLabel: function (element, left, top, width, height) {
+      page.place(element, left, top, width, height);
+      element.style.width = 'auto';
+      element.style.minWidth = width + 'px';
+    },
+
+    // One style rule per font, shared by the elements of that font: parsing a font for each
+    // element would be the dearest part of building the window.
+    setFont: function (element, font) {
+      var name = fontRules[font];
+      if (!name) {
+        if (!fontSheet)
+          fontSheet = document.head.appendChild(document.createElement('style')).sheet;
+        name = fontRules[font] = 'kbt-font-' + Object.keys(fontRules).length;
+        fontSheet.insertRule('.' + name + ' { font: ' + font + '; }', fontSheet.cssRules.length);
+      }
+      if (element.kbtFont)
+        element.classList.remove(element.kbtFont);
+      element.classList.add(name);
+      element.kbtFont = name;
+    },
 
     listenToButton: function (button, target) {
       button.addEventListener('click', function () { send(Kind.Click, target.peer, 0); });

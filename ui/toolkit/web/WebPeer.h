@@ -65,7 +65,7 @@ public:
 
     void SetBounds(const TRect& bounds) override { SetCssBounds(Outer(), bounds); }
     void SetText(const std::string& text) override { Outer().set("textContent", text); }
-    void SetFont(const TFont& font) override { Outer()["style"].set("font", CssFont(font)); }
+    void SetFont(const TFont& font) override { SetCssFont(Outer(), font); }
     void SetVisible(bool visible) override { Outer().set("hidden", !visible); }
     void SetEnabled(bool enabled) override { Focusable().set("disabled", !enabled); }
     void SetAccessibleName(const std::string& name) override { SetOrRemoveAttribute(Focusable(), "aria-label", name); }

@@ -22,7 +22,7 @@ public:
     }
 
     void SetText(const std::string& text) override { caption_.set("textContent", text); }
-    void SetFont(const TFont& font) override { caption_["style"].set("font", CssFont(font)); }
+    void SetFont(const TFont& font) override { SetCssFont(caption_, font); }
     // In a narrow page the group boxes stand one under another in their order from left to right.
     void SetBounds(const TRect& bounds) override
     {
@@ -49,9 +49,7 @@ public:
     // layer's, so a late font never cuts a caption.
     void SetBounds(const TRect& bounds) override
     {
-        SetCssBounds(Outer(), bounds);
-        Outer()["style"].set("width", std::string("auto"));
-        Outer()["style"].set("minWidth", std::to_string(bounds.Width) + "px");
+        Page().call<void>("placeLabel", Outer(), bounds.Left, bounds.Top, bounds.Width, bounds.Height);
     }
     void SetFocusControl(backend::WinControlPeer* control) override
     {
