@@ -132,10 +132,10 @@ export class PageDriver {
     });
   }
 
-  // The open box: { caption, text, kind }, or null when none is open.
+  // The topmost open box: { caption, text, kind }, or null when none is open.
   async box() {
     return this.page.evaluate(() => {
-      const dialog = document.querySelector('dialog[open]');
+      const dialog = [...document.querySelectorAll('dialog[open]')].pop();
       if (!dialog)
         return null;
       const part = (attribute) => document.getElementById(dialog.getAttribute(attribute)).textContent;

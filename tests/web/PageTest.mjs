@@ -241,6 +241,27 @@ const scenarios = [
     },
   },
   {
+    name: 'a clipboard that refuses gives the error box over the information box, which stays open',
+    language: 'ru-RU',
+    async run(ui) {
+      await ui.pick(Logs, Length, '8');
+      await ui.pick(Logs, Diameter, '100');
+      await ui.calculate(Logs);
+      await ui.waitForBox();
+      await ui.page.evaluate(() => { document.execCommand = () => false; });
+      await ui.press('KeyC', ['Control']);
+      await ui.page.waitForFunction(() => document.querySelectorAll('dialog[open]').length === 2);
+      assert.deepEqual(await ui.box(), { caption: Title, text: 'Cannot open clipboard.', kind: 'error' });
+      await ui.press('Enter');
+      await ui.page.waitForFunction(() => document.querySelectorAll('dialog[open]').length === 1);
+      assert.equal((await ui.box()).kind, 'information');
+      assert.equal(await ui.focused(), ' / OK');
+      await ui.press('Escape');
+      await ui.page.waitForSelector('dialog', { hidden: true });
+      assert.equal(await ui.text(Logs, Diameter), '10');
+    },
+  },
+  {
     name: 'Tab walks the sequence round both ways',
     language: 'ru-RU',
     async run(ui) {
@@ -328,6 +349,21 @@ const scenarios = [
       const origins = await ui.page.evaluate(() => performance.getEntriesByType('resource').map((e) => new URL(e.name).origin));
       assert.deepEqual([...new Set(origins)], [new URL(site.url).origin]);
       assert.deepEqual(ui.errors, []);
+    },
+  },
+  {
+    name: 'after the first visit the page works offline',
+    language: 'ru-RU',
+    async run(ui, site) {
+      await ui.page.evaluate(() => navigator.serviceWorker.ready);
+      await ui.page.reload(); // now under the service worker, which has cached the page's files
+      await ui.page.waitForSelector('.kbt-form:not([hidden])');
+      await ui.page.setOfflineMode(true);
+      await ui.page.reload();
+      await ui.page.waitForSelector('.kbt-form:not([hidden])');
+      await ui.calculate(Boards);
+      assert.equal(await ui.result(Boards), '0,0132');
+      await ui.page.setOfflineMode(false);
     },
   },
   {
