@@ -4,14 +4,17 @@
 
 namespace toolkit::web {
 
+// Both live as long as the page: looked up once.
 val Page()
 {
-    return val::module_property("kubaturnikPage");
+    static const val page = val::module_property("kubaturnikPage");
+    return page;
 }
 
 val Document()
 {
-    return val::global("document");
+    static const val document = val::global("document");
+    return document;
 }
 
 val CreateElement(const char* tag, const char* className)
