@@ -150,8 +150,6 @@ Module['kubaturnikPage'] = (function () {
   }
 
   var page = {
-    Kind: Kind,
-
     chooseDesignFamily: function () {
       page.designFaceDrawn = designFaceDrawn();
       document.documentElement.style.setProperty('--kbt-design-family',

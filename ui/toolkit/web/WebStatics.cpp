@@ -62,8 +62,10 @@ public:
             target.set("id", Page().call<std::string>("newId", std::string("kbt-control-")));
         Outer().set("htmlFor", target["id"]);
         // A screen reader's reading order is the page's: the caption comes right before what it
-        // names. Where each stands on the screen is its own.
-        ElementOf(*control).Outer().call<void>("before", Outer());
+        // names (when both stand in one group box). Where each stands on the screen is its own.
+        val named = ElementOf(*control).Outer();
+        if (named["parentNode"].strictlyEquals(Outer()["parentNode"]))
+            named.call<void>("before", Outer());
     }
 };
 
