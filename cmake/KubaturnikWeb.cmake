@@ -19,3 +19,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR "${KUBATURNIK_NODE};--no-experimental-fetch")
 # The options of a program that runs under node rather than in the page: the runtime ends with
 # main, so its output is flushed, and the heap may grow (GoogleTest keeps every result to the end).
 set(KUBATURNIK_NODE_PROGRAM_LINK_OPTIONS -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1)
+
+# The test suites link with binaryen's light optimisation: the full one takes about ten seconds per
+# suite and changes no result. The results driver keeps the build type's, like a page build.
+set(KUBATURNIK_TEST_LINK_OPTIONS ${KUBATURNIK_NODE_PROGRAM_LINK_OPTIONS} -O1)
