@@ -88,12 +88,12 @@ const scenarios = [
     name: 'the quantity field takes digits only; a paste goes in unfiltered',
     language: 'ru-RU',
     async run(ui) {
-      const discarded = [['a'], ['ж'], [' '], ['-'], ['+'], [','], ['.'], ['Backspace'], ['Enter'], ['Escape'],
+      const discarded = [['a'], ['ж'], [' '], ['-'], ['+'], [','], ['.'], ['\u{1F600}'], ['Backspace'], ['Enter'], ['Escape'],
                          ['KeyV', ['Control']], ['KeyH', ['Control']]];
       for (const [key, modifiers] of discarded) {
         await ui.clickInto(Boards, Quantity);
         await ui.press('End');
-        if (key.length === 1)
+        if ([...key].length === 1)
           await ui.type(key);
         else
           await ui.press(key, modifiers);
@@ -136,9 +136,13 @@ const scenarios = [
       await ui.type('0');
       assert.equal(await ui.text(Logs, Diameter), '100');
       assert.equal(await ui.selectedEntry(Logs, Diameter), '100');
-      // A character that begins no entry goes in as typed; the selection stays.
+      // A character that begins no entry goes in as typed; the selection stays. One that the
+      // code page lacks goes in as the code page has it.
       await ui.type('7');
       assert.equal(await ui.selectedEntry(Logs, Diameter), '100');
+      await ui.press('End');
+      await ui.type('\u{1F600}');
+      assert.equal(await ui.text(Logs, Diameter), '1007?');
       // Typing never opens the drop-down part; the arrows step through the entries.
       assert.equal(await ui.page.$('.kbt-listbox:not([hidden])'), null);
       await ui.pick(Logs, Diameter, '20');
