@@ -4,11 +4,10 @@
 
 #include <cmath>
 #include <cstdint>
-#include <stdexcept>
 
-#include "ui/toolkit/Dispatch.h"
 #include "ui/toolkit/web/WebBoxes.h"
 #include "ui/toolkit/web/WebControls.h"
+#include "ui/toolkit/web/WebFailures.h"
 
 extern "C" {
 // WebLibrary.js: suspends the module until the topmost box reports an event (TBoxEvent).
@@ -93,7 +92,7 @@ void WebBackend::QuitEventLoop()
 int WebBackend::HandleEvent(TEventKind kind, int)
 {
     if (kind == TEventKind::SettingsChanged && settingsChanged_)
-        Guarded(nullptr, settingsChanged_);
+        RunGuarded(settingsChanged_);
     return 0;
 }
 
@@ -124,7 +123,7 @@ void WebBackend::ShowInformationBox(const backend::InformationBoxRequest& reques
 void WebBackend::SetClipboardText(const std::string& text)
 {
     if (!Page().call<bool>("setClipboardText", text))
-        throw std::runtime_error("Cannot open clipboard");
+        ThrowClipboardFailure();
 }
 
 void WebBackend::Beep()
