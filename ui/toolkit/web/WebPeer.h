@@ -27,11 +27,10 @@ public:
     TWebElement(const TWebElement&) = delete;
     TWebElement& operator=(const TWebElement&) = delete;
 
-    // The element placed in its parent, and the one that takes the focus and the accessible name.
+    // The element placed in its parent (and holding its children), and the one that takes the
+    // focus and the accessible name.
     val Outer() const { return outer_; }
     virtual val Focusable() const { return outer_; }
-    // Where child controls go.
-    virtual val Content() const { return outer_; }
 
 private:
     val outer_;
@@ -60,7 +59,7 @@ public:
     TWebPeer(const backend::WinControlPeer* parent, val outer) : TWebElement(std::move(outer))
     {
         if (parent != nullptr)
-            ElementOf(*parent).Content().template call<void>("appendChild", Outer());
+            ElementOf(*parent).Outer().template call<void>("appendChild", Outer());
     }
 
     void SetBounds(const TRect& bounds) override { SetCssBounds(Outer(), bounds); }
