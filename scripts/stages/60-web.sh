@@ -16,3 +16,15 @@ cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure --timeout 300
 
 # The page: its build and its tests in the browser follow here.
+scripts/install-deps page
+bash scripts/build-web
+site=build/web-release/web
+# Installed, the site is the same folder under share/kubaturnik/web.
+installed=$(mktemp -d)
+trap 'rm -rf "$installed"' EXIT
+cmake --install build/web-release --prefix "$installed" >/dev/null
+diff -r "$site" "$installed/share/kubaturnik/web"
+# The scenarios through the page in Debian's Chromium (puppeteer-core as pinned by the lock file;
+# it downloads no browser).
+(cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+node tests/web/PageTest.mjs "$site"

@@ -1,7 +1,7 @@
 #pragma once
 // The one factory of a window toolkit backend and the platform services the layer and the frame
-// need. Exactly one backend is linked into the program (CMake picks ui/toolkit/qt or
-// ui/toolkit/win32); it defines CreateBackend().
+// need. Exactly one backend is linked into the program (CMake picks ui/toolkit/qt,
+// ui/toolkit/win32 or ui/toolkit/web); it defines CreateBackend().
 
 #include <exception>
 #include <functional>

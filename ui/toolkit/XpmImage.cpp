@@ -1,7 +1,8 @@
 #include "ui/toolkit/XpmImage.h"
 
+#include <algorithm>
+#include <charconv>
 #include <map>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,28 @@ namespace toolkit {
 namespace {
 
 constexpr std::uint32_t Opaque = 0xFF000000u;
+
+// Splits off the next word (text up to white space); empty at the end. No streams: they would
+// bring the whole of the library's locale machinery into the small web module.
+std::string_view NextWord(std::string_view& text)
+{
+    const std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos) {
+        text = {};
+        return {};
+    }
+    const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
+    std::string_view word = text.substr(start, end - start);
+    text.remove_prefix(end);
+    return word;
+}
+
+bool ReadNumber(std::string_view& text, int& number)
+{
+    std::string_view word = NextWord(text);
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
+    return !word.empty() && error == std::errc() && end == word.data() + word.size();
+}
 
 std::optional<std::uint32_t> ParseColour(std::string_view colourText)
 {
@@ -35,9 +58,10 @@ std::optional<TIconImage> DecodeXpm(const char* const* lines, int lineCount)
 {
     if (lineCount < 1)
         return std::nullopt;
-    std::istringstream header(lines[0]);
+    std::string_view header = lines[0];
     int width = 0, height = 0, colours = 0, perPixel = 0;
-    if (!(header >> width >> height >> colours >> perPixel) || width <= 0 || height <= 0 || colours <= 0
+    if (!ReadNumber(header, width) || !ReadNumber(header, height) || !ReadNumber(header, colours)
+        || !ReadNumber(header, perPixel) || width <= 0 || height <= 0 || colours <= 0
         || perPixel <= 0 || lineCount < 1 + colours + height)
         return std::nullopt;
 
@@ -46,9 +70,10 @@ std::optional<TIconImage> DecodeXpm(const char* const* lines, int lineCount)
         std::string_view line = lines[i];
         if (line.size() < static_cast<std::size_t>(perPixel) + 4)
             return std::nullopt;
-        std::istringstream rest{std::string(line.substr(perPixel))};
-        std::string key, colourText;
-        if (!(rest >> key >> colourText) || key != "c")
+        std::string_view rest = line.substr(perPixel);
+        std::string_view key = NextWord(rest);
+        std::string_view colourText = NextWord(rest);
+        if (key != "c" || colourText.empty())
             return std::nullopt;
         std::optional<std::uint32_t> colour = ParseColour(colourText);
         if (!colour)

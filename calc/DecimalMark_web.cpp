@@ -1,0 +1,30 @@
+// The decimal mark from the browser's language, as Intl.NumberFormat writes 1.5 in it. Under node,
+// which has no navigator, the runtime's default locale stands in for it.
+
+#include <emscripten/emscripten.h>
+
+#include "calc/NumericText.h"
+
+// The mark's character code if it is one ASCII character, else 0.
+EM_JS(int, kubaturnik_language_decimal_mark, (), {
+    try {
+        var language = typeof navigator !== "undefined" ? navigator.language : undefined;
+        var parts = new Intl.NumberFormat(language).formatToParts(1.5);
+        var decimal = parts.find(function(part) { return part.type === "decimal"; });
+        var mark = decimal ? decimal.value : "";
+        return mark.length === 1 && mark.charCodeAt(0) < 128 ? mark.charCodeAt(0) : 0;
+    } catch (e) {
+        return 0;
+    }
+});
+
+namespace calc {
+
+void RefreshDecimalMark()
+{
+    // A longer mark, or one beyond ASCII, cannot be the one-byte mark: '.' stands in for it.
+    const int mark = kubaturnik_language_decimal_mark();
+    SetDecimalMark(mark != 0 ? static_cast<char>(mark) : '.');
+}
+
+} // namespace calc

@@ -1,0 +1,43 @@
+// Pictures of the page for the README: wide, narrow (a phone's 360 pixels) and with the
+// information box open.
+//   node tests/web/Screenshots.mjs build/web-release/web docs/web
+import { launchBrowser } from './Browser.mjs';
+import { serveFolder } from './StaticSite.mjs';
+import { Beams, Boards, Diameter, Length, Logs, PageDriver, Quantity, Thickness, Width } from './PageDriver.mjs';
+
+const [folder = 'build/web-release/web', out = 'docs/web'] = process.argv.slice(2);
+const site = await serveFolder(folder);
+const { browser, close } = await launchBrowser('ru-RU');
+
+// The state of the desktop screenshot: one batch in each group box.
+async function fill(ui) {
+  const batches = [[Boards, { [Width]: '100', [Thickness]: '22' }, '100'],
+                   [Beams, { [Width]: '150', [Thickness]: '150' }, '20'],
+                   [Logs, { [Length]: '4,5', [Diameter]: '24' }, '12']];
+  for (const [caption, choices, quantity] of batches) {
+    for (const [name, entry] of Object.entries(choices))
+      await ui.pick(caption, name, entry);
+    await ui.focus(caption, Quantity);
+    await ui.page.evaluate((c) => kbtTest.control(c, 'Количество:').select(), caption);
+    await ui.type(quantity);
+    await ui.calculate(caption);
+  }
+}
+
+try {
+  const wide = await PageDriver.open(browser, site.url, { width: 780, height: 214 });
+  await fill(wide);
+  await wide.page.screenshot({ path: `${out}/page-wide.png` });
+  await wide.pick(Logs, Length, '8');
+  await wide.pick(Logs, Diameter, '100');
+  await wide.calculate(Logs);
+  await wide.waitForBox();
+  await wide.page.screenshot({ path: `${out}/information-box.png` });
+
+  const narrow = await PageDriver.open(browser, site.url, { width: 360, height: 600 });
+  await fill(narrow);
+  await narrow.page.screenshot({ path: `${out}/page-narrow.png`, fullPage: true });
+} finally {
+  await close();
+  await site.close();
+}

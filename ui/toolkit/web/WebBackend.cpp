@@ -1,0 +1,157 @@
+#include "ui/toolkit/web/WebBackend.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "ui/toolkit/web/WebBoxes.h"
+#include "ui/toolkit/web/WebControls.h"
+#include "ui/toolkit/web/WebFailures.h"
+
+extern "C" {
+// WebLibrary.js: suspends the module until the topmost box reports an event (TBoxEvent).
+int kubaturnik_wait_box();
+
+// The page's one way into the module (WebPage.js): an event of `kind` for the peer at `target`.
+EMSCRIPTEN_KEEPALIVE int kubaturnik_event(int kind, std::uintptr_t target, int argument)
+{
+    return reinterpret_cast<toolkit::web::TEventTarget*>(target)->HandleEvent(
+        static_cast<toolkit::web::TEventKind>(kind), argument);
+}
+}
+
+namespace toolkit::backend {
+
+std::unique_ptr<Backend> CreateBackend()
+{
+    return std::make_unique<web::WebBackend>();
+}
+
+} // namespace toolkit::backend
+
+namespace toolkit::web {
+
+WebBackend::WebBackend() : link_(*this)
+{
+    Page().call<void>("listenToSettings", link_.Handle());
+}
+
+WebBackend::~WebBackend() = default;
+
+std::unique_ptr<backend::FormPeer> WebBackend::CreateForm(backend::FormEvents& events)
+{
+    return CreateFormPeer(events);
+}
+
+std::unique_ptr<backend::GroupBoxPeer> WebBackend::CreateGroupBox(backend::WinControlPeer& parent)
+{
+    return CreateGroupBoxPeer(parent);
+}
+
+std::unique_ptr<backend::LabelPeer> WebBackend::CreateLabel(backend::WinControlPeer& parent)
+{
+    return CreateLabelPeer(parent);
+}
+
+std::unique_ptr<backend::ButtonPeer> WebBackend::CreateButton(backend::WinControlPeer& parent,
+                                                              backend::ButtonEvents& events)
+{
+    return CreateButtonPeer(parent, events);
+}
+
+std::unique_ptr<backend::EditPeer> WebBackend::CreateEdit(backend::WinControlPeer& parent, backend::EditEvents& events)
+{
+    return CreateEditPeer(parent, events);
+}
+
+std::unique_ptr<backend::ComboBoxPeer> WebBackend::CreateComboBox(backend::WinControlPeer& parent,
+                                                                  backend::ComboBoxEvents& events)
+{
+    return CreateComboBoxPeer(parent, events);
+}
+
+// The page's tab carries the window's caption and the page's icon: the application window has no
+// counterpart of its own. The title shows in the boxes' captions.
+void WebBackend::CreateApplicationWindow(const std::string&, const TIconImage*) {}
+
+void WebBackend::RunEventLoop()
+{
+    // The browser runs the loop: the program leaves its start-up with everything it built alive,
+    // and every later event comes through kubaturnik_event.
+    if (!quitting_)
+        emscripten_exit_with_live_runtime();
+}
+
+void WebBackend::QuitEventLoop()
+{
+    quitting_ = true;
+    Page().call<void>("closeAllBoxes");
+}
+
+int WebBackend::HandleEvent(TEventKind kind, int)
+{
+    if (kind == TEventKind::SettingsChanged && settingsChanged_)
+        RunGuarded(settingsChanged_);
+    return 0;
+}
+
+void WebBackend::RunModal(const val& dialog, const val& button, const std::function<void()>& copy)
+{
+    Page().call<void>("openBox", dialog, button, static_cast<bool>(copy));
+    while (!quitting_) {
+        const auto event = static_cast<TBoxEvent>(kubaturnik_wait_box());
+        if (event != TBoxEvent::Copy || !copy)
+            break;
+        copy();
+    }
+    Page().call<void>("closeBox", dialog);
+}
+
+void WebBackend::ShowErrorBox(const std::string& caption, const std::string& text)
+{
+    TBoxElements box = BuildBox(caption, text, TBoxKind::Error);
+    RunModal(box.Dialog, box.Button, {});
+}
+
+void WebBackend::ShowInformationBox(const backend::InformationBoxRequest& request)
+{
+    TBoxElements box = BuildBox(request.Caption, request.Text, TBoxKind::Information);
+    RunModal(box.Dialog, box.Button, request.CopyRequested);
+}
+
+void WebBackend::SetClipboardText(const std::string& text)
+{
+    if (!Page().call<bool>("setClipboardText", text))
+        ThrowClipboardFailure();
+}
+
+void WebBackend::Beep()
+{
+    Page().call<void>("beep");
+}
+
+std::string WebBackend::ExecutablePath()
+{
+    return Page().call<std::string>("modulePath");
+}
+
+std::string WebBackend::LowerCase(std::string_view text)
+{
+    return Page().call<std::string>("lowerCase", std::string(text));
+}
+
+TScreenMetrics WebBackend::ScreenMetrics()
+{
+    // CSS pixels are 96 to the inch whatever the screen; the browser scales them.
+    val screen = val::global("screen");
+    return {{0, 0, screen["width"].as<int>(), screen["height"].as<int>()}, 96};
+}
+
+TSize WebBackend::MeasureText(const TFont& font, std::string_view text)
+{
+    const double width = Page().call<double>("measureText", CssFont(font), std::string(text));
+    return {static_cast<int>(std::ceil(width)), CssLineHeight(font)};
+}
+
+} // namespace toolkit::web

@@ -1,0 +1,61 @@
+#pragma once
+// The web backend: the program as a page. The peers are elements built through emscripten::val;
+// the browser's events come back through the one entry point kubaturnik_event; the two boxes are
+// modal page dialogs whose callers wait, suspended by Asyncify, until they are closed.
+
+#include <functional>
+#include <memory>
+
+#include "ui/toolkit/Backend.h"
+#include "ui/toolkit/web/WebEvents.h"
+#include "ui/toolkit/web/WebPeer.h"
+
+namespace toolkit::web {
+
+class WebBackend final : public backend::Backend, private TEventTarget {
+public:
+    WebBackend();
+    ~WebBackend() override;
+
+    std::unique_ptr<backend::FormPeer> CreateForm(backend::FormEvents& events) override;
+    std::unique_ptr<backend::GroupBoxPeer> CreateGroupBox(backend::WinControlPeer& parent) override;
+    std::unique_ptr<backend::LabelPeer> CreateLabel(backend::WinControlPeer& parent) override;
+    std::unique_ptr<backend::ButtonPeer> CreateButton(backend::WinControlPeer& parent,
+                                                      backend::ButtonEvents& events) override;
+    std::unique_ptr<backend::EditPeer> CreateEdit(backend::WinControlPeer& parent, backend::EditEvents& events) override;
+    std::unique_ptr<backend::ComboBoxPeer> CreateComboBox(backend::WinControlPeer& parent,
+                                                          backend::ComboBoxEvents& events) override;
+
+    void CreateApplicationWindow(const std::string& title, const TIconImage* icon) override;
+
+    void RunEventLoop() override;
+    void QuitEventLoop() override;
+    void ProcessMessages() override {}
+    // A page has no session of its own to end.
+    void SetEndOfSessionHandler(std::function<void()>) override {}
+    void SetSettingsChangeHandler(std::function<void()> handler) override { settingsChanged_ = std::move(handler); }
+
+    void ShowErrorBox(const std::string& caption, const std::string& text) override;
+    void ShowInformationBox(const backend::InformationBoxRequest& request) override;
+
+    void SetClipboardText(const std::string& text) override;
+    void Beep() override;
+    std::string ExecutablePath() override;
+    char PathSeparator() const override { return '/'; }
+    std::string LowerCase(std::string_view text) override;
+    TScreenMetrics ScreenMetrics() override;
+    TFont MessageBoxFont() override { return {}; }
+    TSize MeasureText(const TFont& font, std::string_view text) override;
+    TShowRequest StartupShowRequest() override { return TShowRequest::Normal; }
+
+private:
+    int HandleEvent(TEventKind kind, int argument) override;
+    // Shows the box modally and waits until it is closed; `copy` (may be empty) answers Ctrl+C.
+    void RunModal(const val& dialog, const val& button, const std::function<void()>& copy);
+
+    TEventLink link_;
+    std::function<void()> settingsChanged_;
+    bool quitting_ = false;
+};
+
+} // namespace toolkit::web

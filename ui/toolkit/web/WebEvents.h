@@ -1,0 +1,32 @@
+#pragma once
+// What the page's script (WebPage.js) sends to the module: one entry point, kubaturnik_event, with
+// the kind of event, the peer it is for and one number. The numbers are the script's too.
+
+namespace toolkit::web {
+
+enum class TEventKind : int {
+    Click = 1,           // a button was pressed (click, Enter or Space)
+    EditKey = 2,         // a control character typed into a field (Backspace 8, Ctrl+letter 1..26)
+    EditChar = 3,        // a printable character (code point) typed into a field
+    ComboChar = 4,       // a printable character (code point) typed into a list's edit part
+    ComboBackspace = 5,  // Backspace in a list's edit part
+    ComboStep = 6,       // an arrow key: +1 down, -1 up
+    ComboPicked = 7,     // a click on an entry of the opened drop-down part (its index)
+    ComboToggle = 8,     // Alt+Down, F4, Enter or Esc while open, the drop-down button, leaving it
+    SettingsChanged = 9, // the browser's language changed
+};
+
+// What kubaturnik_wait_box returns to a box's caller.
+enum class TBoxEvent : int { Closed = 1, Copy = 2 };
+
+// A peer that takes events from the page; the script holds its address.
+class TEventTarget {
+public:
+    // Returns what the script does next (per kind: the character to insert, 1 for consumed ...).
+    virtual int HandleEvent(TEventKind kind, int argument) = 0;
+
+protected:
+    ~TEventTarget() = default;
+};
+
+} // namespace toolkit::web

@@ -1,0 +1,495 @@
+// The page's side of the web backend: what only script can do for the C++ peers. The peers build
+// and change the elements themselves (emscripten::val); this object wires the browser's events to
+// the one entry point kubaturnik_event, keeps the character positions of edit texts in code
+// points, runs the modal boxes and the clipboard. Loaded before the module (--pre-js).
+
+// Labels measure their text when the window is built: the program starts once the design font has
+// come, or failed to, and the page knows whether the browser draws it.
+if (typeof document !== 'undefined' && document.fonts) {
+  Module['preRun'] = [].concat(Module['preRun'] || [], function () {
+    function done() {
+      Module['kubaturnikPage'].chooseDesignFamily();
+      removeRunDependency('kubaturnik-font');
+    }
+    addRunDependency('kubaturnik-font');
+    document.fonts.load('11px "MS Sans Serif"').then(done, done);
+  });
+}
+
+Module['kubaturnikPage'] = (function () {
+  'use strict';
+
+  // Event kinds: the same numbers as WebEvents.h.
+  var Kind = { Click: 1, EditKey: 2, EditChar: 3, ComboChar: 4, ComboBackspace: 5, ComboStep: 6,
+               ComboPicked: 7, ComboToggle: 8, SettingsChanged: 9 };
+  // What a box's wait returns: the same numbers as WebEvents.h.
+  var BoxEvent = { Closed: 1, Copy: 2 };
+
+  var boxes = [];          // open boxes, the topmost last
+  var wakeBoxWaiter = null; // resumes the C++ code waiting in an open box
+  var settingsPending = false;
+  var settingsTarget = null; // the backend's link, set by listenToSettings
+  var nextId = 0;
+  var fontRules = {}; // CSS font -> the class of its rule
+  var fontSheet = null;
+
+  // A box waits while its C++ caller is suspended: no other C++ code may run until it returns.
+  function suspended() {
+    return typeof Asyncify !== 'undefined' && Asyncify.currData !== null;
+  }
+
+  // Sends one event to a peer; 0 when the program is busy in a box (the event is dropped, as a
+  // disabled window drops its input) or when the handler opened a box.
+  function send(kind, target, argument) {
+    if (!target || suspended())
+      return 0;
+    var answer = Module['_kubaturnik_event'](kind, target, argument | 0);
+    return suspended() ? 0 : answer;
+  }
+
+  function afterBox() {
+    if (settingsPending && !suspended()) {
+      settingsPending = false;
+      send(Kind.SettingsChanged, settingsTarget.peer, 0);
+    }
+  }
+
+  function onlyModifiers(event, ctrl, alt, shift) {
+    return event.ctrlKey === ctrl && event.altKey === alt && event.shiftKey === shift && !event.metaKey;
+  }
+
+  // ---- Character positions: the peers count code points, the DOM counts UTF-16 units.
+
+  function codePointIndex(text, units) {
+    var index = 0;
+    for (var i = 0; i < units && i < text.length; ++i) {
+      var c = text.charCodeAt(i);
+      if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.length)
+        ++i;
+      ++index;
+    }
+    return index;
+  }
+
+  function unitIndex(text, codePoints) {
+    var i = 0;
+    for (var n = 0; n < codePoints && i < text.length; ++n) {
+      var c = text.charCodeAt(i);
+      i += (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.length) ? 2 : 1;
+    }
+    return i;
+  }
+
+  function editState(input) {
+    var text = input.value;
+    var start = Math.min(input.selectionStart, input.selectionEnd);
+    var end = Math.max(input.selectionStart, input.selectionEnd);
+    var from = codePointIndex(text, start);
+    return { text: text, selStart: from, selLength: codePointIndex(text, end) - from };
+  }
+
+  function setEditState(input, text, selStart, selLength) {
+    if (input.value !== text)
+      input.value = text;
+    var start = unitIndex(text, selStart);
+    var end = unitIndex(text, selStart + selLength);
+    // Only the focused field shows its highlight; setting it elsewhere would steal nothing.
+    input.setSelectionRange(start, end, 'forward');
+  }
+
+  function insertAtSelection(input, text) {
+    input.setRangeText(text, input.selectionStart, input.selectionEnd, 'end');
+  }
+
+  // Typed text arrives as beforeinput, keys or no keys (phones send no key codes): each character
+  // goes to the peer, which answers with the character to insert (0: none).
+  function listenToTypedText(input, kind, target) {
+    input.addEventListener('beforeinput', function (event) {
+      if (event.inputType !== 'insertText' || event.data === null)
+        return;
+      event.preventDefault();
+      for (var character of event.data) {
+        var answer = send(kind, target.peer, character.codePointAt(0));
+        if (answer > 0)
+          insertAtSelection(input, String.fromCodePoint(answer));
+      }
+    });
+  }
+
+  // The character a keystroke types that beforeinput does not bring: Backspace, Enter, Esc and
+  // Ctrl with a letter, as one byte (8, 13, 27, 1 to 26; Ctrl+Backspace 127, Ctrl+Enter 10).
+  function controlCharacter(event) {
+    var ctrl = event.ctrlKey && !event.altKey && !event.metaKey;
+    switch (event.key) {
+    case 'Backspace': return event.altKey || event.metaKey ? 0 : (event.ctrlKey ? 127 : 8);
+    case 'Enter': return event.altKey || event.metaKey ? 0 : (event.ctrlKey ? 10 : 13);
+    case 'Escape': return 27;
+    }
+    if (ctrl && /^Key[A-Z]$/.test(event.code))
+      return event.code.charCodeAt(3) - 64;
+    return 0;
+  }
+
+  // The outline faces whose widths come nearest the design's at the same size: Liberation Sans at
+  // 11 px is within 2.5 px of every caption's design width (Arial has the same widths).
+  var standIns = '"Liberation Sans", Arial, Helvetica, sans-serif';
+
+  // Whether the browser draws the loaded design face: a bitmap-only face loads but may draw blank.
+  function designFaceDrawn() {
+    var loaded = false;
+    document.fonts.forEach(function (face) {
+      loaded = loaded || (face.family.replace(/"/g, '') === 'MS Sans Serif' && face.status === 'loaded');
+    });
+    if (!loaded)
+      return false;
+    // A face that draws nothing has glyphs without ink: their drawn bounds are empty.
+    var context = document.createElement('canvas').getContext('2d');
+    context.font = '11px "MS Sans Serif"';
+    var box = context.measureText('\u0416W');
+    return box.actualBoundingBoxRight + box.actualBoundingBoxLeft > 0;
+  }
+
+  var page = {
+    chooseDesignFamily: function () {
+      page.designFaceDrawn = designFaceDrawn();
+      document.documentElement.style.setProperty('--kbt-design-family',
+        page.designFaceDrawn ? '"MS Sans Serif", ' + standIns : standIns);
+    },
+
+    newId: function (prefix) {
+      return prefix + (++nextId);
+    },
+
+    editState: editState,
+    setEditState: setEditState,
+
+    // Bounds in CSS pixels within the parent.
+    place: function (element, left, top, width, height) {
+      var style = element.style;
+      style.left = left + 'px';
+      style.top = top + 'px';
+      style.width = width + 'px';
+      style.height = height + 'px';
+    },
+
+    // A label is at least as wide as the layer measured it, and as wide as the browser draws it.
+    placeLabel: function (element, left, top, width, height) {
+      page.place(element, left, top, width, height);
+      element.style.width = 'auto';
+      element.style.minWidth = width + 'px';
+    },
+
+    // One style rule per font, shared by the elements of that font: parsing a font for each
+    // element would be the dearest part of building the window.
+    setFont: function (element, font) {
+      var name = fontRules[font];
+      if (!name) {
+        if (!fontSheet)
+          fontSheet = document.head.appendChild(document.createElement('style')).sheet;
+        name = fontRules[font] = 'kbt-font-' + Object.keys(fontRules).length;
+        fontSheet.insertRule('.' + name + ' { font: ' + font + '; }', fontSheet.cssRules.length);
+      }
+      if (element.kbtFont)
+        element.classList.remove(element.kbtFont);
+      element.classList.add(name);
+      element.kbtFont = name;
+    },
+
+    listenToButton: function (button, target) {
+      button.addEventListener('click', function () { send(Kind.Click, target.peer, 0); });
+    },
+
+    // A field: every typed character passes the peer first (its answer: what the field takes).
+    listenToEdit: function (input, target) {
+      listenToTypedText(input, Kind.EditChar, target);
+      input.addEventListener('keydown', function (event) {
+        var key = controlCharacter(event);
+        if (key === 0)
+          return;
+        var answer = send(Kind.EditKey, target.peer, key);
+        if (answer === key)
+          return; // the keystroke's own effect
+        event.preventDefault();
+        if (answer >= 32)
+          insertAtSelection(input, String.fromCodePoint(answer));
+      });
+      // A phone's Backspace comes without a key: it is the same character.
+      input.addEventListener('beforeinput', function (event) {
+        if (event.inputType === 'deleteContentBackward' && send(Kind.EditKey, target.peer, 8) !== 8)
+          event.preventDefault();
+      });
+    },
+
+    // An editable list: characters complete, Backspace unselects, the arrows step, Alt+Down, F4
+    // and the button open the drop-down part, a click on an entry picks it.
+    listenToCombo: function (combo, input, button, listbox, target) {
+      listenToTypedText(input, Kind.ComboChar, target);
+      function toggle() { send(Kind.ComboToggle, target.peer, 0); }
+      input.addEventListener('keydown', function (event) {
+        var open = !listbox.hidden;
+        if ((event.key === 'ArrowDown' || event.key === 'ArrowUp') && event.altKey || event.key === 'F4') {
+          event.preventDefault();
+          toggle();
+        } else if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+          if (!onlyModifiers(event, false, false, false))
+            return;
+          event.preventDefault();
+          send(Kind.ComboStep, target.peer, event.key === 'ArrowDown' ? 1 : -1);
+        } else if ((event.key === 'Enter' || event.key === 'Escape') && open) {
+          event.preventDefault();
+          toggle();
+        } else if (event.key === 'Backspace' && onlyModifiers(event, false, false, event.shiftKey)) {
+          if (send(Kind.ComboBackspace, target.peer, 0) !== 0 || suspended())
+            event.preventDefault();
+        }
+      });
+      input.addEventListener('beforeinput', function (event) {
+        if (event.inputType === 'deleteContentBackward' && send(Kind.ComboBackspace, target.peer, 0) !== 0)
+          event.preventDefault();
+      });
+      input.addEventListener('blur', function () {
+        if (!listbox.hidden)
+          toggle();
+      });
+      // The button and the entries keep the focus in the edit part.
+      button.addEventListener('mousedown', function (event) {
+        event.preventDefault();
+        input.focus();
+        toggle();
+      });
+      listbox.addEventListener('mousedown', function (event) { event.preventDefault(); });
+      listbox.addEventListener('click', function (event) {
+        var option = event.target.closest('[role="option"]');
+        if (option)
+          send(Kind.ComboPicked, target.peer, Number(option.dataset.index));
+      });
+    },
+
+    // Opens or closes the drop-down part under its edit part (it lives in the body, so that no
+    // group box cuts it off).
+    showListbox: function (combo, input, listbox, open, rows) {
+      if (open) {
+        var rect = combo.getBoundingClientRect();
+        listbox.style.left = (rect.left + window.scrollX) + 'px';
+        listbox.style.top = (rect.bottom + window.scrollY) + 'px';
+        listbox.style.width = rect.width + 'px';
+        listbox.style.maxHeight = 'calc(' + rows + ' * var(--kbt-row-height) + 2px)';
+      }
+      listbox.hidden = !open;
+      input.setAttribute('aria-expanded', open ? 'true' : 'false');
+      if (open)
+        page.markOption(input, listbox);
+    },
+
+    // The entries of a drop-down part, each ended by a line feed.
+    fillListbox: function (listbox, lines) {
+      var entries = lines.split('\n');
+      entries.pop();
+      listbox.textContent = '';
+      entries.forEach(function (entry, index) {
+        var option = document.createElement('div');
+        option.className = 'kbt-option';
+        option.id = listbox.id + '-' + index;
+        option.dataset.index = index;
+        option.setAttribute('role', 'option');
+        option.setAttribute('aria-selected', 'false');
+        option.textContent = entry;
+        listbox.appendChild(option);
+      });
+    },
+
+    // Marks the selected entry in the drop-down part and scrolls it into view.
+    markOption: function (input, listbox, index) {
+      if (index !== undefined)
+        listbox.dataset.selected = index;
+      var selected = Number(listbox.dataset.selected);
+      var previous = listbox.querySelector('[aria-selected="true"]');
+      if (previous)
+        previous.setAttribute('aria-selected', 'false');
+      var option = selected >= 0 ? listbox.children[selected] : null;
+      if (option) {
+        option.setAttribute('aria-selected', 'true');
+        if (!listbox.hidden) {
+          option.scrollIntoView({ block: 'nearest' });
+          input.setAttribute('aria-activedescendant', option.id);
+        }
+      }
+      if (!option || listbox.hidden)
+        input.removeAttribute('aria-activedescendant');
+    },
+
+    // Tab and Shift+Tab walk the form's sequence round, as in a dialog.
+    setTabSequence: function (form, sequence) {
+      form.kbtSequence = sequence;
+      if (form.kbtTabs)
+        return;
+      form.kbtTabs = true;
+      form.addEventListener('keydown', function (event) {
+        if (event.key !== 'Tab' || event.ctrlKey || event.altKey || event.metaKey)
+          return;
+        var list = form.kbtSequence.filter(function (e) { return !e.disabled && e.offsetParent !== null; });
+        if (list.length === 0)
+          return;
+        event.preventDefault();
+        var at = list.indexOf(document.activeElement);
+        var next = at < 0 ? list[event.shiftKey ? list.length - 1 : 0]
+                          : list[(at + (event.shiftKey ? list.length - 1 : 1)) % list.length];
+        next.focus();
+        if (next.select)
+          next.select(); // entering a field by keyboard highlights its text
+      });
+    },
+
+    // ---- Settings: the browser's language gives the decimal mark.
+    listenToSettings: function (target) {
+      settingsTarget = target;
+      window.addEventListener('languagechange', function () {
+        if (suspended())
+          settingsPending = true;
+        else
+          send(Kind.SettingsChanged, target.peer, 0);
+      });
+    },
+
+    // ---- Boxes: modal page dialogs. The C++ caller waits in kubaturnik_wait_box (the one
+    // function that suspends the module) and gets Closed or Copy.
+    openBox: function (dialog, okButton, allowCopy) {
+      var box = { dialog: dialog, focusBefore: document.activeElement, events: [] };
+      function report(code) {
+        if (boxes[boxes.length - 1] !== box)
+          return;
+        if (wakeBoxWaiter) {
+          var wake = wakeBoxWaiter;
+          wakeBoxWaiter = null;
+          wake(code);
+          afterBox();
+        } else {
+          box.events.push(code);
+        }
+      }
+      dialog.addEventListener('keydown', function (event) {
+        var plain = onlyModifiers(event, false, false, false);
+        if (event.key === 'Escape' || event.key === 'Enter') {
+          event.preventDefault(); // also keeps the browser's own Esc from closing the dialog
+          if (plain)
+            report(BoxEvent.Closed);
+        } else if (allowCopy && event.code === 'KeyC' && onlyModifiers(event, true, false, false)) {
+          event.preventDefault();
+          report(BoxEvent.Copy);
+        }
+      });
+      dialog.addEventListener('cancel', function (event) { event.preventDefault(); });
+      dialog.addEventListener('click', function (event) {
+        if (event.target.closest('[data-closes]'))
+          report(BoxEvent.Closed);
+      });
+      boxes.push(box);
+      document.body.appendChild(dialog);
+      dialog.showModal();
+      okButton.focus();
+    },
+
+    // Called by kubaturnik_wait_box inside Asyncify.handleSleep.
+    waitBox: function (wakeUp) {
+      var box = boxes[boxes.length - 1];
+      if (!box) {
+        wakeUp(BoxEvent.Closed);
+        return;
+      }
+      if (box.events.length > 0) {
+        wakeUp(box.events.shift());
+        return;
+      }
+      wakeBoxWaiter = wakeUp;
+    },
+
+    closeBox: function (dialog) {
+      var at = boxes.findIndex(function (b) { return b.dialog === dialog; });
+      if (at < 0)
+        return;
+      var box = boxes.splice(at, 1)[0];
+      dialog.close();
+      dialog.remove();
+      if (box.focusBefore && box.focusBefore.isConnected)
+        box.focusBefore.focus({ preventScroll: true });
+    },
+
+    // Ends every box at once (the end of the run): each waiting caller learns Closed.
+    closeAllBoxes: function () {
+      boxes.forEach(function (box) { box.events.push(BoxEvent.Closed); });
+      if (wakeBoxWaiter) {
+        var wake = wakeBoxWaiter;
+        wakeBoxWaiter = null;
+        wake(BoxEvent.Closed);
+      }
+    },
+
+    // ---- Services
+
+    // Plain text onto the clipboard, synchronously: the copy command raises a copy event whose
+    // data we set. False when the browser refuses (no user action behind it).
+    setClipboardText: function (text) {
+      function fill(event) {
+        event.clipboardData.setData('text/plain', text);
+        event.preventDefault();
+      }
+      document.addEventListener('copy', fill, true);
+      var done = false;
+      try {
+        done = document.execCommand('copy');
+      } catch (e) {
+        done = false;
+      }
+      document.removeEventListener('copy', fill, true);
+      return done;
+    },
+
+    // The system's default beep has no web counterpart: a short, quiet tone.
+    beep: function () {
+      try {
+        var AudioContext = window.AudioContext || window.webkitAudioContext;
+        var context = page.audio || (page.audio = new AudioContext());
+        var tone = context.createOscillator();
+        var gain = context.createGain();
+        gain.gain.value = 0.05;
+        tone.frequency.value = 800;
+        tone.connect(gain).connect(context.destination);
+        tone.start();
+        tone.stop(context.currentTime + 0.08);
+      } catch (e) {
+        // no sound available: nothing to tell
+      }
+    },
+
+    // The module's own address: its file name gives the application title.
+    modulePath: function () {
+      var name = typeof wasmBinaryFile === 'string' ? wasmBinaryFile : 'kubaturnik.wasm';
+      try {
+        return decodeURIComponent(new URL(name, document.baseURI).pathname);
+      } catch (e) {
+        return name;
+      }
+    },
+
+    lowerCase: function (text) {
+      try {
+        return text.toLocaleLowerCase(navigator.language);
+      } catch (e) {
+        return text.toLowerCase();
+      }
+    },
+
+    // The width of the text in a CSS font (a canvas knows no CSS variables: the design family is
+    // put in as the page chose it).
+    measureText: function (font, text) {
+      var context = page.measuring || (page.measuring = document.createElement('canvas').getContext('2d'));
+      if (page.measuringFont !== font) { // parsing a font is the dear part: labels share theirs
+        page.measuringFont = font;
+        context.font = font.replace('var(--kbt-design-family)',
+          document.documentElement.style.getPropertyValue('--kbt-design-family') || standIns);
+      }
+      return context.measureText(text).width;
+    }
+  };
+  return page;
+})();
