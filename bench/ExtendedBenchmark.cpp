@@ -1,7 +1,11 @@
-// Each software extended operation beside the same operation of the processor's long double, on
-// the same varied operands of ordinary magnitude.
+// Each software extended operation beside the same operation of the processor's x87 long double
+// (the baseline), on the same varied operands of ordinary magnitude. A chain feeds each result
+// into the next operation, as a running sum of products does, so it measures the latency; the
+// independent operations measure the throughput.
 
 #include "calc/Extended.h"
+
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -34,6 +38,8 @@ long double AsLongDouble(const Extended& value)
     return result;
 }
 
+// Magnitudes from 2^-40 to 2^40 of either sign: a chain of 1024 products or quotients of them
+// stays far inside the format's range.
 const Operands& Samples()
 {
     static const Operands operands = [] {
@@ -55,17 +61,42 @@ const Operands& Samples()
     return operands;
 }
 
-template <typename Value, typename Operation>
-void Run(benchmark::State& state, const std::vector<Value>& a, const std::vector<Value>& b, Operation operation)
+template <typename Value>
+const std::vector<Value>& First()
 {
+    if constexpr (std::is_same_v<Value, Extended>) return Samples().a;
+    else return Samples().x;
+}
+
+template <typename Value>
+const std::vector<Value>& Second()
+{
+    if constexpr (std::is_same_v<Value, Extended>) return Samples().b;
+    else return Samples().y;
+}
+
+template <typename Value>
+void Independent(benchmark::State& state, auto operation)
+{
+    const std::vector<Value>& a = First<Value>();
+    const std::vector<Value>& b = Second<Value>();
     for (auto _ : state) {
         for (std::size_t i = 0; i < kCount; ++i) benchmark::DoNotOptimize(operation(a[i], b[i]));
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCount));
 }
 
-void Software(benchmark::State& state, auto operation) { Run(state, Samples().a, Samples().b, operation); }
-void Hardware(benchmark::State& state, auto operation) { Run(state, Samples().x, Samples().y, operation); }
+template <typename Value>
+void Chain(benchmark::State& state, auto operation)
+{
+    const std::vector<Value>& b = Second<Value>();
+    for (auto _ : state) {
+        Value running = First<Value>()[0];
+        for (std::size_t i = 0; i < kCount; ++i) running = operation(running, b[i]);
+        benchmark::DoNotOptimize(running);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCount));
+}
 
 long double HardwareRound(long double x)
 {
@@ -77,26 +108,45 @@ long double HardwareRound(long double x)
 #endif
 }
 
-void ExtendedMultiply(benchmark::State& s) { Software(s, [](auto& a, auto& b) { return a * b; }); }
-void LongDoubleMultiply(benchmark::State& s) { Hardware(s, [](auto a, auto b) { return a * b; }); }
-void ExtendedDivide(benchmark::State& s) { Software(s, [](auto& a, auto& b) { return a / b; }); }
-void LongDoubleDivide(benchmark::State& s) { Hardware(s, [](auto a, auto b) { return a / b; }); }
-void ExtendedAdd(benchmark::State& s) { Software(s, [](auto& a, auto& b) { return a + b; }); }
-void LongDoubleAdd(benchmark::State& s) { Hardware(s, [](auto a, auto b) { return a + b; }); }
-void ExtendedToDouble(benchmark::State& s) { Software(s, [](auto& a, auto&) { return calc::ToDouble(a); }); }
-void LongDoubleToDouble(benchmark::State& s) { Hardware(s, [](auto a, auto) { return static_cast<double>(a); }); }
-void ExtendedRoundToInteger(benchmark::State& s) { Software(s, [](auto& a, auto&) { return a.RoundToInteger(); }); }
-void LongDoubleRoundToInteger(benchmark::State& s) { Hardware(s, [](auto a, auto) { return HardwareRound(a); }); }
+constexpr auto kMultiply = [](const auto& a, const auto& b) { return a * b; };
+constexpr auto kDivide = [](const auto& a, const auto& b) { return a / b; };
+constexpr auto kAdd = [](const auto& a, const auto& b) { return a + b; };
+constexpr auto kSubtract = [](const auto& a, const auto& b) { return a - b; };
 
-BENCHMARK(ExtendedMultiply);
-BENCHMARK(LongDoubleMultiply);
-BENCHMARK(ExtendedDivide);
-BENCHMARK(LongDoubleDivide);
-BENCHMARK(ExtendedAdd);
-BENCHMARK(LongDoubleAdd);
-BENCHMARK(ExtendedToDouble);
-BENCHMARK(LongDoubleToDouble);
-BENCHMARK(ExtendedRoundToInteger);
-BENCHMARK(LongDoubleRoundToInteger);
+void Register(const char* figure, void (*ours)(benchmark::State&), void (*baseline)(benchmark::State&))
+{
+    benchmark::RegisterBenchmark((std::string(figure) + "/ours").c_str(), ours);
+    benchmark::RegisterBenchmark((std::string(figure) + "/baseline").c_str(), baseline);
+}
+
+void RegisterAll()
+{
+    // The chain of products first: the figure a running sum of products waits on.
+    Register("multiply chain", [](auto& s) { Chain<Extended>(s, kMultiply); },
+             [](auto& s) { Chain<long double>(s, kMultiply); });
+    Register("multiply independent", [](auto& s) { Independent<Extended>(s, kMultiply); },
+             [](auto& s) { Independent<long double>(s, kMultiply); });
+    Register("divide chain", [](auto& s) { Chain<Extended>(s, kDivide); },
+             [](auto& s) { Chain<long double>(s, kDivide); });
+    Register("divide independent", [](auto& s) { Independent<Extended>(s, kDivide); },
+             [](auto& s) { Independent<long double>(s, kDivide); });
+    Register("add chain", [](auto& s) { Chain<Extended>(s, kAdd); }, [](auto& s) { Chain<long double>(s, kAdd); });
+    Register("add independent", [](auto& s) { Independent<Extended>(s, kAdd); },
+             [](auto& s) { Independent<long double>(s, kAdd); });
+    Register("subtract chain", [](auto& s) { Chain<Extended>(s, kSubtract); },
+             [](auto& s) { Chain<long double>(s, kSubtract); });
+    Register("subtract independent", [](auto& s) { Independent<Extended>(s, kSubtract); },
+             [](auto& s) { Independent<long double>(s, kSubtract); });
+    Register("ToDouble", [](auto& s) { Independent<Extended>(s, [](auto& a, auto&) { return calc::ToDouble(a); }); },
+             [](auto& s) { Independent<long double>(s, [](auto a, auto) { return static_cast<double>(a); }); });
+    Register("RoundToInteger", [](auto& s) { Independent<Extended>(s, [](auto& a, auto&) { return a.RoundToInteger(); }); },
+             [](auto& s) { Independent<long double>(s, [](auto a, auto) { return HardwareRound(a); }); });
+}
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    RegisterAll();
+    return RunBenchmarksWithRatios(argc, argv);
+}

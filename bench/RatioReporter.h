@@ -1,0 +1,7 @@
+#pragma once
+// The benchmarks come in pairs, "<figure>/ours" and "<figure>/baseline", registered in the order
+// the figures are to be read. RunBenchmarksWithRatios runs them as Google Benchmark's own main
+// would, then prints each figure's time per item beside its baseline's, and their ratio, from the
+// same run (the medians when the run has repetitions).
+
+int RunBenchmarksWithRatios(int argc, char** argv);
