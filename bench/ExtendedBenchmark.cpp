@@ -19,7 +19,8 @@ namespace {
 
 using calc::Extended;
 
-constexpr std::size_t kCount = 1024;
+constexpr std::size_t kCount = 16384;  // too many for the branch predictor to learn the operands
+constexpr std::size_t kChainLength = 1024;
 
 struct Operands {
     std::vector<Extended> a, b;
@@ -89,11 +90,14 @@ void Independent(benchmark::State& state, auto operation)
 template <typename Value>
 void Chain(benchmark::State& state, auto operation)
 {
+    const std::vector<Value>& a = First<Value>();
     const std::vector<Value>& b = Second<Value>();
     for (auto _ : state) {
-        Value running = First<Value>()[0];
-        for (std::size_t i = 0; i < kCount; ++i) running = operation(running, b[i]);
-        benchmark::DoNotOptimize(running);
+        for (std::size_t start = 0; start < kCount; start += kChainLength) {
+            Value running = a[start];
+            for (std::size_t i = start; i < start + kChainLength; ++i) running = operation(running, b[i]);
+            benchmark::DoNotOptimize(running);
+        }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCount));
 }

@@ -33,7 +33,7 @@ public:
     static Extended FromDouble(double value);
 
     bool IsZero() const;
-    bool IsNegative() const;  // the sign bit, so true for negative zero
+    constexpr bool IsNegative() const { return (signAndExponent_ & kSignBit) != 0; }  // true for -0 too
     bool IsFinite() const;
     bool IsInfinite() const;
     bool IsNaN() const;
@@ -41,10 +41,14 @@ public:
     // For a finite nonzero value: e with 2^e <= |v| < 2^(e+1).
     int BinaryExponent() const;
 
-    Extended Abs() const;
-    Extended operator-() const;
+    constexpr Extended Abs() const { return Extended(static_cast<std::uint16_t>(signAndExponent_ & ~kSignBit), significand_); }
+    constexpr Extended operator-() const
+    {
+        return Extended(static_cast<std::uint16_t>(signAndExponent_ ^ kSignBit), significand_);
+    }
 
-    // Each rounded once to 64 significant bits, to nearest with ties to even.
+    // Each rounded once to 64 significant bits, to nearest with ties to even. Inline for two
+    // normal operands with a normal result (calc/internal/FastArithmetic.h).
     friend Extended operator+(const Extended& a, const Extended& b);
     friend Extended operator-(const Extended& a, const Extended& b);
     friend Extended operator*(const Extended& a, const Extended& b);
@@ -61,6 +65,8 @@ public:
     friend std::partial_ordering operator<=>(const Extended& a, const Extended& b);
 
 private:
+    static constexpr std::uint16_t kSignBit = 0x8000;
+
     constexpr Extended(std::uint16_t signAndExponent, std::uint64_t significand)
         : signAndExponent_(signAndExponent), significand_(significand) {}
 
@@ -76,3 +82,5 @@ double ToDouble(const Extended& value);
 Extended PowerOfTen(int n);
 
 } // namespace calc
+
+#include "calc/internal/FastArithmetic.h"

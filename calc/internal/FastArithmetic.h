@@ -1,0 +1,168 @@
+#pragma once
+// The inline part of the four operations: two normal operands whose result is normal, the case of
+// nearly every call. Anything else (zeros, subnormals, infinities, NaNs, unsupported images, and
+// results that overflow or fall below the normal range) goes to the general routine, which does
+// the whole operation again. Both round the same exact value once, to nearest with ties to even,
+// so they give the same bits.
+
+#include "calc/internal/ExtendedFormat.h"
+
+namespace calc::internal {
+
+// The general routines (Extended.cpp); negateB makes AddGeneral a subtraction. They take their
+// operands by value, so that a caller can keep its running value in registers.
+Extended AddGeneral(Extended a, Extended b, bool negateB);
+Extended MultiplyGeneral(Extended a, Extended b);
+Extended DivideGeneral(Extended a, Extended b);
+
+constexpr int BiasedExponent(const Extended& x) { return x.SignAndExponent() & kSpecialExponent; }
+
+constexpr bool IsNormal(const Extended& x)
+{
+    return static_cast<unsigned>(BiasedExponent(x)) - 1u < kSpecialExponent - 1u &&
+           (x.Significand() & kIntegerBit) != 0;
+}
+
+constexpr bool IsNormal(const Unpacked& x) { return x.exponent >= 1 && x.exponent < kSpecialExponent; }
+
+constexpr bool SignsDiffer(const Extended& a, const Extended& b)
+{
+    return ((a.SignAndExponent() ^ b.SignAndExponent()) & kSignBit) != 0;
+}
+
+// 1 when hi + lo / 2^64 rounds up to an integer, ties to even: lo + half - 1 + (hi & 1) carries
+// exactly when lo is above half, or at it with hi odd.
+constexpr std::uint64_t RoundingCarry(std::uint64_t hi, std::uint64_t lo)
+{
+    return lo + (kIntegerBit - 1 + (hi & 1)) < lo ? 1u : 0u;
+}
+
+// A rounded significand that wrapped to 0 was 2^64: the next binade.
+constexpr Unpacked Renormalized(bool negative, int exponent, std::uint64_t significand)
+{
+    if (significand == 0) return {negative, exponent + 1, kIntegerBit};
+    return {negative, exponent, significand};
+}
+
+// hi + lo / 2^64 rounded to an integer (ties to even) as the significand of a value with the given
+// biased exponent.
+constexpr Unpacked RoundLowWord(bool negative, int exponent, std::uint64_t hi, std::uint64_t lo)
+{
+    return Renormalized(negative, exponent, hi + RoundingCarry(hi, lo));
+}
+
+// The rounded product of two normal numbers, its exponent possibly outside the normal range.
+constexpr Unpacked MultiplyNormal(const Extended& a, const Extended& b)
+{
+    // The product of two significands in [2^63, 2^64) lies in [2^126, 2^128). Both roundings,
+    // of the product as it is and of the product shifted left by one bit, are formed at once and
+    // the top bit picks one: either is as likely, and a branch on it would stall the chain of
+    // dependent products that a running sum of products is.
+    const UInt128 product = MultiplyWide(a.Significand(), b.Significand());
+    const std::uint64_t top = product.hi >> 63;
+    const std::uint64_t shiftedHi = (product.hi << 1) | (product.lo >> 63);
+    const std::uint64_t shiftedLo = product.lo << 1;
+    const std::uint64_t roundedTop = product.hi + RoundingCarry(product.hi, product.lo);
+    const std::uint64_t roundedShifted = shiftedHi + RoundingCarry(shiftedHi, shiftedLo);
+    const std::uint64_t pickTop = 0 - top;  // all ones or none, a select compilers keep branch-free
+    const int exponent = BiasedExponent(a) + BiasedExponent(b) - kExponentBias + static_cast<int>(top);
+    return Renormalized(SignsDiffer(a, b), exponent, (roundedTop & pickTop) | (roundedShifted & ~pickTop));
+}
+
+// The rounded quotient of two normal numbers, its exponent possibly outside the normal range.
+inline Unpacked DivideNormal(const Extended& a, const Extended& b)
+{
+    const std::uint64_t x = a.Significand();
+    const std::uint64_t y = b.Significand();
+    // A dividend below 2^64 * y and at or above 2^63 * y gives a quotient with its top bit set.
+    const bool halve = x >= y;
+    const UInt128 dividend = halve ? UInt128{x >> 1, x << 63} : UInt128{x, 0};
+    const int exponent = BiasedExponent(a) - BiasedExponent(b) + kExponentBias - (halve ? 0 : 1);
+    const Division division = DivideWide(dividend, y);
+    // The remainder against half the divisor gives the rounding: above it rounds up, at it is a tie.
+    const std::uint64_t rest = y - division.remainder;
+    const bool up = (division.remainder > rest) | ((division.remainder == rest) & ((division.quotient & 1) != 0));
+    return Renormalized(SignsDiffer(a, b), exponent, division.quotient + (up ? 1u : 0u));
+}
+
+// x + y, both normal and |x| >= |y|, y's sign given apart (flipped for a subtraction). A result
+// outside the normal range, an exact cancellation among them, has an exponent below 1 or at the
+// top and is left to the general routine.
+constexpr Unpacked AddOrderedNormal(const Extended& x, const Extended& y, bool negativeY)
+{
+    const int exponent = BiasedExponent(x);
+    const int distance = exponent - BiasedExponent(y);
+    const bool negative = x.IsNegative();
+    const bool sameSign = negative == negativeY;
+    // Far apart, y is below half a unit of x's last place (a quarter on the way down, where the
+    // binade below has units half as large) and the sum rounds to x.
+    if (distance >= (sameSign ? 65 : 66)) return {negative, exponent, x.Significand()};
+    if (distance == 65) return {negative, 0, 0};  // y's last bit beyond 128 bits: rare, general
+    // Both significands as 128-bit integers, exact since distance <= 64.
+    const UInt128 big{x.Significand(), 0};
+    const UInt128 small = ShiftRight(UInt128{y.Significand(), 0}, distance);
+    if (sameSign) {
+        const UInt128 sum = Add(big, small);
+        if (!Less(sum, big)) return RoundLowWord(negative, exponent, sum.hi, sum.lo);
+        // A carry out of 128 bits: one bit lower, the bit shifted out kept as a sticky bit.
+        return RoundLowWord(negative, exponent + 1, kIntegerBit | (sum.hi >> 1),
+                            (sum.hi << 63) | (sum.lo >> 1) | (sum.lo & 1));
+    }
+    const UInt128 difference = Subtract(big, small);
+    if (IsZero(difference)) return {false, 0, 0};
+    const int shift = CountLeadingZeros(difference);
+    const UInt128 normalized = ShiftLeft(difference, shift);
+    return RoundLowWord(negative, exponent - shift, normalized.hi, normalized.lo);
+}
+
+constexpr Unpacked AddNormal(const Extended& a, const Extended& b, bool negateB)
+{
+    const bool negativeB = b.IsNegative() != negateB;
+    if (BiasedExponent(a) > BiasedExponent(b) ||
+        (BiasedExponent(a) == BiasedExponent(b) && a.Significand() >= b.Significand()))
+        return AddOrderedNormal(a, b, negativeB);
+    return AddOrderedNormal(negateB ? -b : b, a, a.IsNegative());
+}
+
+} // namespace calc::internal
+
+namespace calc {
+
+inline Extended operator+(const Extended& a, const Extended& b)
+{
+    if (internal::IsNormal(a) && internal::IsNormal(b)) {
+        const internal::Unpacked sum = internal::AddNormal(a, b, false);
+        if (internal::IsNormal(sum)) return internal::Pack(sum.negative, sum.exponent, sum.significand);
+    }
+    return internal::AddGeneral(a, b, false);
+}
+
+inline Extended operator-(const Extended& a, const Extended& b)
+{
+    if (internal::IsNormal(a) && internal::IsNormal(b)) {
+        const internal::Unpacked difference = internal::AddNormal(a, b, true);
+        if (internal::IsNormal(difference))
+            return internal::Pack(difference.negative, difference.exponent, difference.significand);
+    }
+    return internal::AddGeneral(a, b, true);
+}
+
+inline Extended operator*(const Extended& a, const Extended& b)
+{
+    if (internal::IsNormal(a) && internal::IsNormal(b)) {
+        const internal::Unpacked product = internal::MultiplyNormal(a, b);
+        if (internal::IsNormal(product)) return internal::Pack(product.negative, product.exponent, product.significand);
+    }
+    return internal::MultiplyGeneral(a, b);
+}
+
+inline Extended operator/(const Extended& a, const Extended& b)
+{
+    if (internal::IsNormal(a) && internal::IsNormal(b)) {
+        const internal::Unpacked quotient = internal::DivideNormal(a, b);
+        if (internal::IsNormal(quotient)) return internal::Pack(quotient.negative, quotient.exponent, quotient.significand);
+    }
+    return internal::DivideGeneral(a, b);
+}
+
+} // namespace calc
