@@ -69,8 +69,10 @@ constexpr Unpacked MultiplyNormal(const Extended& a, const Extended& b)
     return Renormalized(SignsDiffer(a, b), exponent, (roundedTop & pickTop) | (roundedShifted & ~pickTop));
 }
 
-// The rounded quotient of two normal numbers, its exponent possibly outside the normal range.
-inline Unpacked DivideNormal(const Extended& a, const Extended& b)
+// The rounded quotient of two normal numbers, its exponent possibly outside the normal range;
+// divide(n) gives n / b's significand.
+template <typename Divide>
+constexpr Unpacked DivideNormal(const Extended& a, const Extended& b, Divide divide)
 {
     const std::uint64_t x = a.Significand();
     const std::uint64_t y = b.Significand();
@@ -78,11 +80,16 @@ inline Unpacked DivideNormal(const Extended& a, const Extended& b)
     const bool halve = x >= y;
     const UInt128 dividend = halve ? UInt128{x >> 1, x << 63} : UInt128{x, 0};
     const int exponent = BiasedExponent(a) - BiasedExponent(b) + kExponentBias - (halve ? 0 : 1);
-    const Division division = DivideWide(dividend, y);
+    const Division division = divide(dividend);
     // The remainder against half the divisor gives the rounding: above it rounds up, at it is a tie.
     const std::uint64_t rest = y - division.remainder;
     const bool up = (division.remainder > rest) | ((division.remainder == rest) & ((division.quotient & 1) != 0));
     return Renormalized(SignsDiffer(a, b), exponent, division.quotient + (up ? 1u : 0u));
+}
+
+inline Unpacked DivideNormal(const Extended& a, const Extended& b)
+{
+    return DivideNormal(a, b, [&b](UInt128 n) { return DivideWide(n, b.Significand()); });
 }
 
 // x + y, both normal and |x| >= |y|, y's sign given apart (flipped for a subtraction). A result

@@ -4,6 +4,7 @@
 // same results, because the native type (where present) is only a faster route to the same value.
 
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <type_traits>
 
@@ -106,6 +107,7 @@ struct Division {
 // is estimated from the divisor's top half and corrected at most twice.
 constexpr Division DivideWidePortable(UInt128 n, std::uint64_t d)
 {
+    assert(n.hi < d && (d >> 63) != 0);
     const std::uint64_t mask = 0xFFFFFFFFu;
     const std::uint64_t d1 = d >> 32, d0 = d & mask;
     // One step: divides the 96-bit (top, next digit) by d, where top < d.
@@ -128,6 +130,7 @@ constexpr Division DivideWidePortable(UInt128 n, std::uint64_t d)
 
 inline Division DivideWide(UInt128 n, std::uint64_t d)
 {
+    assert(n.hi < d && (d >> 63) != 0);
 #if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
     // The preconditions are those of the processor's own 128-by-64 division.
     std::uint64_t quotient = 0, remainder = 0;
@@ -136,6 +139,39 @@ inline Division DivideWide(UInt128 n, std::uint64_t d)
 #else
     return DivideWidePortable(n, d);
 #endif
+}
+
+// A normalised divisor with its reciprocal v = floor((2^128 - 1) / d) - 2^64, which turns a division
+// by d into two multiplications (Moeller and Granlund, "Improved division by invariant integers",
+// 2011): the way to divide often by the same few numbers.
+struct PreinvertedDivisor {
+    std::uint64_t divisor;
+    std::uint64_t reciprocal;
+};
+
+// Precondition: bit 63 of d set. (2^128 - 1) - 2^64 * d is {~d, ~0}, whose top word is below d.
+constexpr PreinvertedDivisor Preinvert(std::uint64_t d)
+{
+    return {d, DivideWidePortable(UInt128{~d, ~std::uint64_t{0}}, d).quotient};
+}
+
+// n / d for n.hi < d, as DivideWide, with one multiplication for the estimate and one for the
+// remainder; the estimate is at most one too large, and seldom one too small.
+constexpr Division DivideWide(UInt128 n, PreinvertedDivisor d)
+{
+    assert(n.hi < d.divisor);
+    const UInt128 estimate = Add(MultiplyWide(d.reciprocal, n.hi), UInt128{n.hi + 1, n.lo});
+    std::uint64_t quotient = estimate.hi;
+    std::uint64_t remainder = n.lo - quotient * d.divisor;  // modulo 2^64
+    if (remainder > estimate.lo) {
+        --quotient;
+        remainder += d.divisor;
+    }
+    if (remainder >= d.divisor) {
+        ++quotient;
+        remainder -= d.divisor;
+    }
+    return {quotient, remainder};
 }
 
 } // namespace calc::internal
