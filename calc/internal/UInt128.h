@@ -163,10 +163,10 @@ constexpr Division DivideWide(UInt128 n, PreinvertedDivisor d)
     const UInt128 estimate = Add(MultiplyWide(d.reciprocal, n.hi), UInt128{n.hi + 1, n.lo});
     std::uint64_t quotient = estimate.hi;
     std::uint64_t remainder = n.lo - quotient * d.divisor;  // modulo 2^64
-    if (remainder > estimate.lo) {
-        --quotient;
-        remainder += d.divisor;
-    }
+    // One too large about as often as not: corrected with a mask rather than a branch.
+    const std::uint64_t tooLarge = 0 - static_cast<std::uint64_t>(remainder > estimate.lo);
+    quotient += tooLarge;
+    remainder += tooLarge & d.divisor;
     if (remainder >= d.divisor) {
         ++quotient;
         remainder -= d.divisor;
