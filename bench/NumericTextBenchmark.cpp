@@ -46,8 +46,8 @@ std::vector<double> RealisticVolumes()
                                                      thicknesses[Random()() % 9], quantity));
             break;
         default: {
-            const double length = calc::LogVolumeTable.Lengths[Random()() % calc::TLogVolumeTable::ColumnCount];
-            const auto diameter = static_cast<std::int32_t>(10 + Random()() % calc::TLogVolumeTable::RowCount);
+            const double length = calc::LogVolumeTable.Lengths[Random()() % calc::TLogVolumeTable::kColumnCount];
+            const auto diameter = static_cast<std::int32_t>(10 + Random()() % calc::TLogVolumeTable::kRowCount);
             if (const auto volume = calc::RoundLogVolume(length, diameter, quantity)) volumes.push_back(*volume);
         }
         }

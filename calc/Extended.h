@@ -57,7 +57,8 @@ public:
     // The nearest integer, ties to even (x87 FRNDINT under round-to-nearest).
     Extended RoundToInteger() const;
 
-    // Precondition: a non-negative integral value below 2^64.
+    // Precondition (asserted): a non-negative integral value below 2^64. Outside it a release
+    // build raises MathError("Invalid floating point operation") where it can tell.
     std::uint64_t ToUInt64() const;
 
     // IEEE comparisons: NaN is unordered, -0 == +0.
@@ -78,7 +79,8 @@ private:
 // rounded magnitude is beyond the double range; tiny values become subnormals or zero.
 double ToDouble(const Extended& value);
 
-// 10^n for 0 <= n <= 27, exact (each fits the 64-bit significand). Precondition: 0 <= n <= 27.
+// 10^n for 0 <= n <= 27, exact (each fits the 64-bit significand). Precondition (asserted):
+// 0 <= n <= 27.
 Extended PowerOfTen(int n);
 
 } // namespace calc

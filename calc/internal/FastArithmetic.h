@@ -82,9 +82,11 @@ constexpr Unpacked DivideNormal(const Extended& a, const Extended& b, Divide div
     const int exponent = BiasedExponent(a) - BiasedExponent(b) + kExponentBias - (halve ? 0 : 1);
     const Division division = divide(dividend);
     // The remainder against half the divisor gives the rounding: above it rounds up, at it is a tie.
+    // Rounding never carries out of the significand: x < y gives x * 2^64 / y < 2^64 - 1, and
+    // y <= x < 2y gives x * 2^63 / y < 2^64 - 1/2.
     const std::uint64_t rest = y - division.remainder;
     const bool up = (division.remainder > rest) | ((division.remainder == rest) & ((division.quotient & 1) != 0));
-    return Renormalized(SignsDiffer(a, b), exponent, division.quotient + (up ? 1u : 0u));
+    return {SignsDiffer(a, b), exponent, division.quotient + (up ? 1u : 0u)};
 }
 
 inline Unpacked DivideNormal(const Extended& a, const Extended& b)

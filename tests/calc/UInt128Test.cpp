@@ -1,4 +1,5 @@
-// The 128-bit helpers, above all their portable forms, which are what 32-bit builds run.
+// The 128-bit helpers, above all their portable forms, which are what 32-bit builds run, and the
+// division by a preinverted divisor.
 
 #include "calc/internal/UInt128.h"
 
@@ -24,6 +25,9 @@ void ExpectDivision(UInt128 n, std::uint64_t d)
     const Division fast = DivideWide(n, d);
     EXPECT_EQ(fast.quotient, portable.quotient);
     EXPECT_EQ(fast.remainder, portable.remainder);
+    const Division preinverted = DivideWide(n, Preinvert(d));
+    EXPECT_EQ(preinverted.quotient, portable.quotient);
+    EXPECT_EQ(preinverted.remainder, portable.remainder);
 }
 
 TEST(UInt128, PortableMultiplicationMatchesKnownProducts)

@@ -91,9 +91,9 @@ TEST(VolumeToText, WritesTheCurrentMark)
 }
 
 #ifdef KUBATURNIK_LONG_TESTS
-constexpr int RandomCases = 5'000'000;
+constexpr int kRandomCases = 5'000'000;
 #else
-constexpr int RandomCases = 200'000;
+constexpr int kRandomCases = 200'000;
 #endif
 
 // A double with uniformly random bits in the binades from 2^lowest to 2^highest.
@@ -120,7 +120,7 @@ TEST(VolumeToText, MatchesTheCorrectlyRoundedFifteenDigitsAwayFromTheHalf)
     WithDecimalMark comma(',');
     std::mt19937_64 random(7);
     int compared = 0;
-    for (int n = 0; n < RandomCases; ++n) {
+    for (int n = 0; n < kRandomCases; ++n) {
         const double v = RandomDouble(random, -30, 149);
         if (std::fabs(v) < 1e-9 || std::fabs(v) >= 1e45)
             continue;
@@ -133,7 +133,7 @@ TEST(VolumeToText, MatchesTheCorrectlyRoundedFifteenDigitsAwayFromTheHalf)
             << std::hexfloat << v << " gave " << text << ", correctly rounded " << expected;
         ++compared;
     }
-    EXPECT_GT(compared, RandomCases * 9 / 10);
+    EXPECT_GT(compared, kRandomCases * 9 / 10);
 }
 
 // At most 15 significant digits, no trailing zero after the mark, and the value read back is
@@ -142,7 +142,7 @@ TEST(VolumeToText, ReadsBackWithinTheFifteenDigitRounding)
 {
     WithDecimalMark comma(',');
     std::mt19937_64 random(11);
-    for (int n = 0; n < RandomCases; ++n) {
+    for (int n = 0; n < kRandomCases; ++n) {
         const double v = RandomDouble(random, -1074, 1023);
         const std::string text = calc::VolumeToText(v);
         const calc::Extended read = calc::TextToDecimal(text, ',');
