@@ -94,43 +94,48 @@ inline Unpacked DivideNormal(const Extended& a, const Extended& b)
     return DivideNormal(a, b, [&b](UInt128 n) { return DivideWide(n, b.Significand()); });
 }
 
-// x + y, both normal and |x| >= |y|, y's sign given apart (flipped for a subtraction). A result
-// outside the normal range, an exact cancellation among them, has an exponent below 1 or at the
-// top and is left to the general routine.
-constexpr Unpacked AddOrderedNormal(const Extended& x, const Extended& y, bool negativeY)
+// The sum of two normal numbers (b's sign flipped for a subtraction), its exponent possibly
+// outside the normal range. An exact cancellation among those gives exponent 0, and so does the
+// one rare case left to the general routine. Which operand is larger and whether the signs agree
+// are as likely as not, so both are selects rather than branches.
+constexpr Unpacked AddNormal(const Extended& a, const Extended& b, bool negateB)
 {
-    const int exponent = BiasedExponent(x);
-    const int distance = exponent - BiasedExponent(y);
-    const bool negative = x.IsNegative();
-    const bool sameSign = negative == negativeY;
+    const bool negativeB = b.IsNegative() != negateB;
+    const bool swap = BiasedExponent(a) < BiasedExponent(b) ||
+                      (BiasedExponent(a) == BiasedExponent(b) && a.Significand() < b.Significand());
+    // x is the larger magnitude, y the smaller.
+    const bool negative = swap ? negativeB : a.IsNegative();
+    const int exponent = swap ? BiasedExponent(b) : BiasedExponent(a);
+    const std::uint64_t x = swap ? b.Significand() : a.Significand();
+    const std::uint64_t y = swap ? a.Significand() : b.Significand();
+    const int distance = exponent - (swap ? BiasedExponent(a) : BiasedExponent(b));
+    const bool sameSign = a.IsNegative() == negativeB;
     // Far apart, y is below half a unit of x's last place (a quarter on the way down, where the
     // binade below has units half as large) and the sum rounds to x.
-    if (distance >= (sameSign ? 65 : 66)) return {negative, exponent, x.Significand()};
-    if (distance == 65) return {negative, 0, 0};  // y's last bit beyond 128 bits: rare, general
-    // Both significands as 128-bit integers, exact since distance <= 64.
-    const UInt128 big{x.Significand(), 0};
-    const UInt128 small = ShiftRight(UInt128{y.Significand(), 0}, distance);
-    if (sameSign) {
-        const UInt128 sum = Add(big, small);
-        if (!Less(sum, big)) return RoundLowWord(negative, exponent, sum.hi, sum.lo);
+    if (distance >= (sameSign ? 65 : 66)) return {negative, exponent, x};
+    if (distance == 65) return {negative, 0, 0};  // y's last bit beyond 128 bits
+    // x * 2^64 and y * 2^(64 - distance) as 128-bit integers: exact, since distance <= 64. For
+    // unlike signs y is negated (two's complement), so that one addition serves both.
+    const std::uint64_t smallHi = distance < 64 ? y >> (distance & 63) : 0;
+    const std::uint64_t smallLo = distance == 0 ? 0 : y << ((64 - distance) & 63);
+    const std::uint64_t flip = sameSign ? 0 : ~std::uint64_t{0};
+    const UInt128 addend = Add(UInt128{smallHi ^ flip, smallLo ^ flip}, UInt128{0, flip & 1});
+    const UInt128 sum = Add(UInt128{x, 0}, addend);
+    if (sameSign && sum.hi < x) {
         // A carry out of 128 bits: one bit lower, the bit shifted out kept as a sticky bit.
         return RoundLowWord(negative, exponent + 1, kIntegerBit | (sum.hi >> 1),
                             (sum.hi << 63) | (sum.lo >> 1) | (sum.lo & 1));
     }
-    const UInt128 difference = Subtract(big, small);
-    if (IsZero(difference)) return {false, 0, 0};
-    const int shift = CountLeadingZeros(difference);
-    const UInt128 normalized = ShiftLeft(difference, shift);
-    return RoundLowWord(negative, exponent - shift, normalized.hi, normalized.lo);
-}
-
-constexpr Unpacked AddNormal(const Extended& a, const Extended& b, bool negateB)
-{
-    const bool negativeB = b.IsNegative() != negateB;
-    if (BiasedExponent(a) > BiasedExponent(b) ||
-        (BiasedExponent(a) == BiasedExponent(b) && a.Significand() >= b.Significand()))
-        return AddOrderedNormal(a, b, negativeB);
-    return AddOrderedNormal(negateB ? -b : b, a, a.IsNegative());
+    if (sum.hi == 0) {
+        // A cancellation of 64 bits or more leaves an exact value of at most 64 bits.
+        if (sum.lo == 0) return {false, 0, 0};
+        const int shift = std::countl_zero(sum.lo);
+        return {negative, exponent - 64 - shift, sum.lo << shift};
+    }
+    // Shifted left by 0 to 63 bits, the top one set; (lo >> (63 - shift)) >> 1 is lo's top shift bits.
+    const int shift = std::countl_zero(sum.hi);
+    const std::uint64_t hi = (sum.hi << shift) | ((sum.lo >> (63 - shift)) >> 1);
+    return RoundLowWord(negative, exponent - shift, hi, sum.lo << shift);
 }
 
 } // namespace calc::internal
