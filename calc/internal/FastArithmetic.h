@@ -89,9 +89,12 @@ constexpr Unpacked DivideNormal(const Extended& a, const Extended& b, Divide div
     return {SignsDiffer(a, b), exponent, division.quotient + (up ? 1u : 0u)};
 }
 
-inline Unpacked DivideNormal(const Extended& a, const Extended& b)
+// By the divisor's reciprocal: its multiplications overlap where the processor's 128-by-64
+// division, which takes several times as long, would not.
+constexpr Unpacked DivideNormal(const Extended& a, const Extended& b)
 {
-    return DivideNormal(a, b, [&b](UInt128 n) { return DivideWide(n, b.Significand()); });
+    const PreinvertedDivisor divisor{b.Significand(), Reciprocal(b.Significand())};
+    return DivideNormal(a, b, [&divisor](UInt128 n) { return DivideWide(n, divisor); });
 }
 
 // The sum of two normal numbers (b's sign flipped for a subtraction), its exponent possibly

@@ -3,6 +3,7 @@
 // arithmetic needs. Portable: 32-bit targets and compilers without a native 128-bit type get the
 // same results, because the native type (where present) is only a faster route to the same value.
 
+#include <array>
 #include <bit>
 #include <cassert>
 #include <cstdint>
@@ -153,6 +154,32 @@ struct PreinvertedDivisor {
 constexpr PreinvertedDivisor Preinvert(std::uint64_t d)
 {
     return {d, DivideWidePortable(UInt128{~d, ~std::uint64_t{0}}, d).quotient};
+}
+
+// The reciprocal of a normalised d, as Preinvert gives it, from multiplications only: an 11-bit
+// estimate from a table, then three Newton steps and a final correction (ibid., Algorithm 2).
+constexpr std::array<std::uint16_t, 256> MakeReciprocalEstimates()
+{
+    std::array<std::uint16_t, 256> table{};
+    for (std::uint32_t i = 0; i < 256; ++i)
+        table[i] = static_cast<std::uint16_t>(((std::uint32_t{1} << 19) - 3 * (std::uint32_t{1} << 8)) / (i + 256));
+    return table;
+}
+
+inline constexpr std::array<std::uint16_t, 256> kReciprocalEstimates = MakeReciprocalEstimates();
+
+constexpr std::uint64_t Reciprocal(std::uint64_t d)
+{
+    assert((d >> 63) != 0);
+    const std::uint64_t d0 = d & 1;
+    const std::uint64_t d40 = (d >> 24) + 1;
+    const std::uint64_t d63 = (d >> 1) + d0;  // d / 2 rounded up
+    const std::uint64_t v0 = kReciprocalEstimates[(d >> 55) - 256];
+    const std::uint64_t v1 = (v0 << 11) - ((v0 * v0 * d40) >> 40) - 1;
+    const std::uint64_t v2 = (v1 << 13) + ((v1 * ((std::uint64_t{1} << 60) - v1 * d40)) >> 47);
+    const std::uint64_t e = ((v2 >> 1) & (0 - d0)) - v2 * d63;  // modulo 2^64
+    const std::uint64_t v3 = (v2 << 31) + (MultiplyWide(v2, e).hi >> 1);
+    return v3 - Add(MultiplyWide(v3, d), UInt128{0, d}).hi - d;
 }
 
 // n / d for n.hi < d, as DivideWide, with one multiplication for the estimate and one for the
