@@ -1,4 +1,4 @@
-// The text conversions beside the standard library's: VolumeToText against
+// The text conversions beside the standard library's: VolumeToText and VolumeToChars against
 // std::to_chars(general, 15), TextToDecimal against strtold (reading the same texts spelt with
 // '.'), each on the input sets named in the figures.
 
@@ -82,6 +82,18 @@ void OursToText(benchmark::State& state, const std::vector<double>& volumes)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(volumes.size()));
 }
 
+void OursToChars(benchmark::State& state, const std::vector<double>& volumes)
+{
+    calc::SetDecimalMark(',');
+    char buffer[calc::kLongestVolumeText];
+    for (auto _ : state)
+        for (double volume : volumes) {
+            benchmark::DoNotOptimize(calc::VolumeToChars(volume, buffer));
+            benchmark::ClobberMemory();
+        }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(volumes.size()));
+}
+
 void BaselineToText(benchmark::State& state, const std::vector<double>& volumes)
 {
     char buffer[32];
@@ -155,10 +167,14 @@ void BaselineFromText(benchmark::State& state, const Texts& texts)
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(texts.point.size()));
 }
 
-void RegisterToText(const std::string& figure, const std::vector<double>& volumes)
+// VolumeToText returns a std::string, which allocates for texts over 15 characters; VolumeToChars
+// writes into a buffer, as std::to_chars does.
+void RegisterToText(const std::string& set, const std::vector<double>& volumes)
 {
-    benchmark::RegisterBenchmark((figure + "/ours").c_str(), OursToText, volumes);
-    benchmark::RegisterBenchmark((figure + "/baseline").c_str(), BaselineToText, volumes);
+    benchmark::RegisterBenchmark(("VolumeToText " + set + "/ours").c_str(), OursToText, volumes);
+    benchmark::RegisterBenchmark(("VolumeToText " + set + "/baseline").c_str(), BaselineToText, volumes);
+    benchmark::RegisterBenchmark(("VolumeToChars " + set + "/ours").c_str(), OursToChars, volumes);
+    benchmark::RegisterBenchmark(("VolumeToChars " + set + "/baseline").c_str(), BaselineToText, volumes);
 }
 
 void RegisterFromText(const std::string& figure, const Texts& texts)
@@ -171,10 +187,10 @@ void RegisterFromText(const std::string& figure, const Texts& texts)
 
 int main(int argc, char** argv)
 {
-    RegisterToText("VolumeToText realistic", RealisticVolumes());
-    RegisterToText("VolumeToText uniform [0,1)", Generate(Uniform));
-    RegisterToText("VolumeToText log-uniform", Generate(LogUniform));
-    RegisterToText("VolumeToText random bits", Generate(AnyBits));
+    RegisterToText("realistic", RealisticVolumes());
+    RegisterToText("uniform [0,1)", Generate(Uniform));
+    RegisterToText("log-uniform", Generate(LogUniform));
+    RegisterToText("random bits", Generate(AnyBits));
     RegisterFromText("TextToDecimal list texts", ListTexts());
     RegisterFromText("TextToDecimal short decimals", ShortDecimals());
     RegisterFromText("TextToDecimal 19 digits", NineteenDigits());

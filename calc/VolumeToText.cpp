@@ -1,3 +1,4 @@
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -15,6 +16,20 @@ constexpr std::uint64_t kTenToThe14 = 100'000'000'000'000;
 constexpr std::uint64_t kTenToThe15 = 1'000'000'000'000'000;
 constexpr std::uint64_t kTenToThe17 = 100'000'000'000'000'000;
 constexpr std::uint64_t kTenToThe18 = 1'000'000'000'000'000'000;
+
+// |volume| for a finite nonzero double, widened exactly: every double is a normal extended value.
+Extended Magnitude(double volume)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &volume, sizeof bits);
+    const int exponent = static_cast<int>(bits >> 52) & 0x7FF;
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    if (exponent != 0)
+        return internal::Pack(false, exponent - 1023 + internal::kExponentBias, internal::kIntegerBit | (fraction << 11));
+    // A subnormal double, fraction x 2^-1074.
+    const int shift = std::countl_zero(fraction);
+    return internal::Pack(false, internal::kExponentBias - 1011 - shift, fraction << shift);
+}
 
 // A normal extended value of at most 64 integer bits rounded to an integer, ties to even.
 std::uint64_t RoundToUInt64(const Extended& value)
@@ -39,7 +54,7 @@ struct EighteenDigits {
 EighteenDigits ToEighteenDigits(const Extended& magnitude)
 {
     // E0 is E or one less; the shift is arithmetic, so it floors for negative exponents too.
-    int exponent = (magnitude.BinaryExponent() * 19728 >> 16) + 1;
+    int exponent = ((internal::BiasedExponent(magnitude) - internal::kExponentBias) * 19728 >> 16) + 1;
 
     // Scale to 18 digits before the point, rounded to the 64-bit significand, then to an integer
     // (below 10^19, so it fits 64 bits). A double's magnitude stays normal through every step.
@@ -117,19 +132,20 @@ SignificantDigits RoundToFifteenDigits(EighteenDigits value)
     return result;
 }
 
-// The text is built in place: the longest, "-4,94065645841247E-324", has 22 characters.
-class TextBuffer {
+// Writes the text into the caller's buffer.
+class TextWriter {
 public:
-    void Put(char c) { chars_[size_++] = c; }
+    explicit TextWriter(char* out) : out_(out) {}
+    void Put(char c) { *out_++ = c; }
     void Put(const char* text, int count)
     {
-        std::memcpy(chars_ + size_, text, static_cast<std::size_t>(count));
-        size_ += static_cast<std::size_t>(count);
+        std::memcpy(out_, text, static_cast<std::size_t>(count));
+        out_ += count;
     }
     void Repeat(char c, int count)
     {
-        std::memset(chars_ + size_, c, static_cast<std::size_t>(count));
-        size_ += static_cast<std::size_t>(count);
+        std::memset(out_, c, static_cast<std::size_t>(count));
+        out_ += count;
     }
     void PutDecimal(int value)
     {
@@ -145,20 +161,19 @@ public:
         } while (value != 0);
         while (n > 0) Put(reversed[--n]);
     }
-    std::string ToString() const { return std::string(chars_, size_); }
+    char* End() const { return out_; }
 
 private:
-    char chars_[32];
-    std::size_t size_ = 0;
+    char* out_;
 };
 
 // The layout of the digits D and the exponent E.
-std::string Layout(bool negative, const SignificantDigits& value, char mark)
+char* Layout(bool negative, const SignificantDigits& value, char mark, char* out)
 {
     const char* d = value.digits + 1;
     const int n = value.count;
     const int e = value.exponent;
-    TextBuffer text;
+    TextWriter text(out);
     if (negative) text.Put('-');
 
     if (e >= -3 && e <= 0) {
@@ -187,24 +202,35 @@ std::string Layout(bool negative, const SignificantDigits& value, char mark)
         text.Put('E');
         text.PutDecimal(e - 1);
     }
-    return text.ToString();
+    return text.End();
+}
+
+char* PutText(const char* text, char* out)
+{
+    const std::size_t length = std::strlen(text);
+    std::memcpy(out, text, length);
+    return out + length;
 }
 
 } // namespace
 
-std::string VolumeToText(double volume)
+char* VolumeToChars(double volume, char* out)
 {
     // No volume of the calculators is ever NaN or infinite; these texts only keep the function
-    // total, and TextToDecimal does not read them. Told apart on the double, since widening a
-    // signaling NaN is an invalid operation.
-    if (std::isnan(volume)) return "NAN";
-    if (std::isinf(volume)) return std::signbit(volume) ? "-INF" : "INF";
+    // total, and TextToDecimal does not read them.
+    if (std::isnan(volume)) return PutText("NAN", out);
+    if (std::isinf(volume)) return PutText(std::signbit(volume) ? "-INF" : "INF", out);
 
     // Zero of either sign.
-    if (volume == 0) return "0";
+    if (volume == 0) return PutText("0", out);
 
-    const Extended v = Extended::FromDouble(volume);
-    return Layout(v.IsNegative(), RoundToFifteenDigits(ToEighteenDigits(v.Abs())), DecimalMark());
+    return Layout(std::signbit(volume), RoundToFifteenDigits(ToEighteenDigits(Magnitude(volume))), DecimalMark(), out);
+}
+
+std::string VolumeToText(double volume)
+{
+    char text[kLongestVolumeText];
+    return std::string(text, VolumeToChars(volume, text));
 }
 
 } // namespace calc

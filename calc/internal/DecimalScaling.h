@@ -10,7 +10,7 @@ namespace calc::internal {
 
 // value x 10^n (up) or value / 10^n, n in 0..27, rounded once to the extended format. A normal
 // value with a normal result takes the inline paths, dividing by the table's reciprocal.
-inline Extended ScaleByExactPowerOfTen(const Extended& value, int n, bool up)
+inline Extended ScaleByExactPowerOfTen(Extended value, int n, bool up)
 {
     const PowerOfTenEntry& power = kPowersOfTen[static_cast<std::size_t>(n)];
     if (IsNormal(value)) {
