@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -88,6 +89,20 @@ TEST(VolumeToText, WritesTheCurrentMark)
     EXPECT_EQ(calc::VolumeToText(0.06), "0.06");
     EXPECT_EQ(calc::VolumeToText(1.5e20), "1.5E20");
     EXPECT_EQ(calc::VolumeToText(1200), "1200");
+}
+
+TEST(VolumeToChars, FillsExactlyTheLongestTextsBuffer)
+{
+    // Under the sanitizers a heap buffer of exactly the stated size catches a write past it.
+    WithDecimalMark comma(',');
+    const auto buffer = std::make_unique<char[]>(calc::kLongestVolumeText);
+    for (const double volume : {-std::numeric_limits<double>::denorm_min(), -1.2345678901234567e-300,
+                                -0.00012345678901234567, 0.06}) {
+        char* end = calc::VolumeToChars(volume, buffer.get());
+        EXPECT_EQ(std::string(buffer.get(), end), calc::VolumeToText(volume));
+    }
+    EXPECT_EQ(calc::VolumeToChars(-std::numeric_limits<double>::denorm_min(), buffer.get()) - buffer.get(),
+              static_cast<std::ptrdiff_t>(calc::kLongestVolumeText));
 }
 
 #ifdef KUBATURNIK_LONG_TESTS
