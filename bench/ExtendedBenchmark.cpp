@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -123,24 +124,23 @@ void Register(const char* figure, void (*ours)(benchmark::State&), void (*baseli
     benchmark::RegisterBenchmark((std::string(figure) + "/baseline").c_str(), baseline);
 }
 
+// A chain and independent operations of one operation, in that order.
+template <auto kOperation>
+void RegisterChainAndIndependent(const std::string& name)
+{
+    Register((name + " chain").c_str(), [](auto& s) { Chain<Extended>(s, kOperation); },
+             [](auto& s) { Chain<long double>(s, kOperation); });
+    Register((name + " independent").c_str(), [](auto& s) { Independent<Extended>(s, kOperation); },
+             [](auto& s) { Independent<long double>(s, kOperation); });
+}
+
 void RegisterAll()
 {
     // The chain of products first: the figure a running sum of products waits on.
-    Register("multiply chain", [](auto& s) { Chain<Extended>(s, kMultiply); },
-             [](auto& s) { Chain<long double>(s, kMultiply); });
-    Register("multiply independent", [](auto& s) { Independent<Extended>(s, kMultiply); },
-             [](auto& s) { Independent<long double>(s, kMultiply); });
-    Register("divide chain", [](auto& s) { Chain<Extended>(s, kDivide); },
-             [](auto& s) { Chain<long double>(s, kDivide); });
-    Register("divide independent", [](auto& s) { Independent<Extended>(s, kDivide); },
-             [](auto& s) { Independent<long double>(s, kDivide); });
-    Register("add chain", [](auto& s) { Chain<Extended>(s, kAdd); }, [](auto& s) { Chain<long double>(s, kAdd); });
-    Register("add independent", [](auto& s) { Independent<Extended>(s, kAdd); },
-             [](auto& s) { Independent<long double>(s, kAdd); });
-    Register("subtract chain", [](auto& s) { Chain<Extended>(s, kSubtract); },
-             [](auto& s) { Chain<long double>(s, kSubtract); });
-    Register("subtract independent", [](auto& s) { Independent<Extended>(s, kSubtract); },
-             [](auto& s) { Independent<long double>(s, kSubtract); });
+    RegisterChainAndIndependent<kMultiply>("multiply");
+    RegisterChainAndIndependent<kDivide>("divide");
+    RegisterChainAndIndependent<kAdd>("add");
+    RegisterChainAndIndependent<kSubtract>("subtract");
     Register("ToDouble", [](auto& s) { Independent<Extended>(s, [](auto& a, auto&) { return calc::ToDouble(a); }); },
              [](auto& s) { Independent<long double>(s, [](auto a, auto) { return static_cast<double>(a); }); });
     Register("RoundToInteger", [](auto& s) { Independent<Extended>(s, [](auto& a, auto&) { return a.RoundToInteger(); }); },
