@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@ namespace {
 
 struct Figure {
     std::string name;
+    std::int64_t order = 0;  // the first registration of its pair
     double ours = 0;      // nanoseconds per item
     double baseline = 0;  // the same, 0 while not measured
 };
@@ -26,6 +28,9 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
+        // In the order of registration, also when the runs were interleaved.
+        std::stable_sort(figures_.begin(), figures_.end(),
+                         [](const Figure& a, const Figure& b) { return a.order < b.order; });
         std::printf("\n%-32s %12s %12s %8s\n", "figure (ns per item)", "ours", "baseline", "ratio");
         for (const Figure& figure : figures_) {
             if (figure.ours == 0 || figure.baseline == 0) continue;
@@ -46,16 +51,19 @@ private:
         const std::size_t slash = name.rfind('/');
         if (slash == std::string::npos) return;
         const double nanoseconds = 1e9 / items->second.value;
-        Figure& figure = Find(name.substr(0, slash));
+        Figure& figure = Find(name.substr(0, slash), run.family_index);
         (name.substr(slash + 1) == "baseline" ? figure.baseline : figure.ours) = nanoseconds;
     }
 
-    Figure& Find(const std::string& name)
+    Figure& Find(const std::string& name, std::int64_t order)
     {
         const auto found = std::find_if(figures_.begin(), figures_.end(),
                                         [&](const Figure& figure) { return figure.name == name; });
-        if (found != figures_.end()) return *found;
-        figures_.push_back({name});
+        if (found != figures_.end()) {
+            found->order = std::min(found->order, order);
+            return *found;
+        }
+        figures_.push_back({name, order});
         return figures_.back();
     }
 
