@@ -97,7 +97,10 @@ void Chain(benchmark::State& state, auto operation)
         for (std::size_t start = 0; start < kCount; start += kChainLength) {
             Value running = a[start];
             for (std::size_t i = start; i < start + kChainLength; ++i) running = operation(running, b[i]);
-            benchmark::DoNotOptimize(running);
+            // A copy is kept from the optimiser, so that the running value itself can stay in
+            // registers through the chain, as it would in a caller's own loop.
+            Value result = running;
+            benchmark::DoNotOptimize(result);
         }
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCount));

@@ -56,17 +56,20 @@ constexpr Unpacked MultiplyNormal(const Extended& a, const Extended& b)
 {
     // The product of two significands in [2^63, 2^64) lies in [2^126, 2^128). Both roundings,
     // of the product as it is and of the product shifted left by one bit, are formed at once and
-    // the top bit picks one: either is as likely, and a branch on it would stall the chain of
-    // dependent products that a running sum of products is.
+    // the top bit picks one by a mask: either is as likely, and a branch on it would stall the
+    // chain of dependent products that a running sum of products is. Each rounds half up; an
+    // exact tie, which is rare, then goes back to even apart from that chain.
     const UInt128 product = MultiplyWide(a.Significand(), b.Significand());
     const std::uint64_t top = product.hi >> 63;
-    const std::uint64_t shiftedHi = (product.hi << 1) | (product.lo >> 63);
-    const std::uint64_t shiftedLo = product.lo << 1;
-    const std::uint64_t roundedTop = product.hi + RoundingCarry(product.hi, product.lo);
-    const std::uint64_t roundedShifted = shiftedHi + RoundingCarry(shiftedHi, shiftedLo);
-    const std::uint64_t pickTop = 0 - top;  // all ones or none, a select compilers keep branch-free
+    const std::uint64_t roundedTop = product.hi + (product.lo >> 63);
+    const std::uint64_t roundedShifted = ((product.hi << 1) | (product.lo >> 63)) + ((product.lo >> 62) & 1);
+    const std::uint64_t pickTop = 0 - top;
+    std::uint64_t significand = (roundedTop & pickTop) | (roundedShifted & ~pickTop);
+    const std::uint64_t fraction = product.lo << (1 - top);  // the bits below the kept ones
+    if (fraction == kIntegerBit) [[unlikely]]
+        significand &= ~std::uint64_t{1};
     const int exponent = BiasedExponent(a) + BiasedExponent(b) - kExponentBias + static_cast<int>(top);
-    return Renormalized(SignsDiffer(a, b), exponent, (roundedTop & pickTop) | (roundedShifted & ~pickTop));
+    return Renormalized(SignsDiffer(a, b), exponent, significand);
 }
 
 // The rounded quotient of two normal numbers, its exponent possibly outside the normal range;
