@@ -103,7 +103,7 @@ constexpr Unpacked DivideNormal(const Extended& a, const Extended& b)
 // The sum of two normal numbers (b's sign flipped for a subtraction), its exponent possibly
 // outside the normal range. An exact cancellation among those gives exponent 0, and so does the
 // one rare case left to the general routine. Which operand is larger and whether the signs agree
-// are as likely as not, so both are selects rather than branches.
+// are as likely as not, so both are written as selects (a compiler may still make branches).
 constexpr Unpacked AddNormal(const Extended& a, const Extended& b, bool negateB)
 {
     const bool negativeB = b.IsNegative() != negateB;
