@@ -1,7 +1,11 @@
-// Each software extended operation beside the same operation of the processor's long double, on
-// the same varied operands of ordinary magnitude.
+// Each software extended operation beside the same operation of the processor's x87 long double
+// (the baseline), on the same varied operands of ordinary magnitude. A chain feeds each result
+// into the next operation, as a running sum of products does, so it measures the latency; the
+// independent operations measure the throughput.
 
 #include "calc/Extended.h"
+
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,13 +13,15 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace {
 
 using calc::Extended;
 
-constexpr std::size_t kCount = 1024;
+constexpr std::size_t kCount = 16384;  // too many for the branch predictor to learn the operands
+constexpr std::size_t kChainLength = 1024;
 
 struct Operands {
     std::vector<Extended> a, b;
@@ -34,6 +40,8 @@ long double AsLongDouble(const Extended& value)
     return result;
 }
 
+// Magnitudes from 2^-40 to 2^40 of either sign: a chain of 1024 products or quotients of them
+// stays far inside the format's range.
 const Operands& Samples()
 {
     static const Operands operands = [] {
@@ -55,17 +63,48 @@ const Operands& Samples()
     return operands;
 }
 
-template <typename Value, typename Operation>
-void Run(benchmark::State& state, const std::vector<Value>& a, const std::vector<Value>& b, Operation operation)
+template <typename Value>
+const std::vector<Value>& First()
 {
+    if constexpr (std::is_same_v<Value, Extended>) return Samples().a;
+    else return Samples().x;
+}
+
+template <typename Value>
+const std::vector<Value>& Second()
+{
+    if constexpr (std::is_same_v<Value, Extended>) return Samples().b;
+    else return Samples().y;
+}
+
+template <typename Value>
+void Independent(benchmark::State& state, auto operation)
+{
+    const std::vector<Value>& a = First<Value>();
+    const std::vector<Value>& b = Second<Value>();
     for (auto _ : state) {
         for (std::size_t i = 0; i < kCount; ++i) benchmark::DoNotOptimize(operation(a[i], b[i]));
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCount));
 }
 
-void Software(benchmark::State& state, auto operation) { Run(state, Samples().a, Samples().b, operation); }
-void Hardware(benchmark::State& state, auto operation) { Run(state, Samples().x, Samples().y, operation); }
+template <typename Value>
+void Chain(benchmark::State& state, auto operation)
+{
+    const std::vector<Value>& a = First<Value>();
+    const std::vector<Value>& b = Second<Value>();
+    for (auto _ : state) {
+        for (std::size_t start = 0; start < kCount; start += kChainLength) {
+            Value running = a[start];
+            for (std::size_t i = start; i < start + kChainLength; ++i) running = operation(running, b[i]);
+            // A copy is kept from the optimiser, so that the running value itself can stay in
+            // registers through the chain, as it would in a caller's own loop.
+            Value result = running;
+            benchmark::DoNotOptimize(result);
+        }
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCount));
+}
 
 long double HardwareRound(long double x)
 {
@@ -77,26 +116,44 @@ long double HardwareRound(long double x)
 #endif
 }
 
-void ExtendedMultiply(benchmark::State& s) { Software(s, [](auto& a, auto& b) { return a * b; }); }
-void LongDoubleMultiply(benchmark::State& s) { Hardware(s, [](auto a, auto b) { return a * b; }); }
-void ExtendedDivide(benchmark::State& s) { Software(s, [](auto& a, auto& b) { return a / b; }); }
-void LongDoubleDivide(benchmark::State& s) { Hardware(s, [](auto a, auto b) { return a / b; }); }
-void ExtendedAdd(benchmark::State& s) { Software(s, [](auto& a, auto& b) { return a + b; }); }
-void LongDoubleAdd(benchmark::State& s) { Hardware(s, [](auto a, auto b) { return a + b; }); }
-void ExtendedToDouble(benchmark::State& s) { Software(s, [](auto& a, auto&) { return calc::ToDouble(a); }); }
-void LongDoubleToDouble(benchmark::State& s) { Hardware(s, [](auto a, auto) { return static_cast<double>(a); }); }
-void ExtendedRoundToInteger(benchmark::State& s) { Software(s, [](auto& a, auto&) { return a.RoundToInteger(); }); }
-void LongDoubleRoundToInteger(benchmark::State& s) { Hardware(s, [](auto a, auto) { return HardwareRound(a); }); }
+constexpr auto kMultiply = [](const auto& a, const auto& b) { return a * b; };
+constexpr auto kDivide = [](const auto& a, const auto& b) { return a / b; };
+constexpr auto kAdd = [](const auto& a, const auto& b) { return a + b; };
+constexpr auto kSubtract = [](const auto& a, const auto& b) { return a - b; };
 
-BENCHMARK(ExtendedMultiply);
-BENCHMARK(LongDoubleMultiply);
-BENCHMARK(ExtendedDivide);
-BENCHMARK(LongDoubleDivide);
-BENCHMARK(ExtendedAdd);
-BENCHMARK(LongDoubleAdd);
-BENCHMARK(ExtendedToDouble);
-BENCHMARK(LongDoubleToDouble);
-BENCHMARK(ExtendedRoundToInteger);
-BENCHMARK(LongDoubleRoundToInteger);
+void Register(const char* figure, void (*ours)(benchmark::State&), void (*baseline)(benchmark::State&))
+{
+    benchmark::RegisterBenchmark((std::string(figure) + "/ours").c_str(), ours);
+    benchmark::RegisterBenchmark((std::string(figure) + "/baseline").c_str(), baseline);
+}
+
+// A chain and independent operations of one operation, in that order.
+template <auto kOperation>
+void RegisterChainAndIndependent(const std::string& name)
+{
+    Register((name + " chain").c_str(), [](auto& s) { Chain<Extended>(s, kOperation); },
+             [](auto& s) { Chain<long double>(s, kOperation); });
+    Register((name + " independent").c_str(), [](auto& s) { Independent<Extended>(s, kOperation); },
+             [](auto& s) { Independent<long double>(s, kOperation); });
+}
+
+void RegisterAll()
+{
+    // The chain of products first: the figure a running sum of products waits on.
+    RegisterChainAndIndependent<kMultiply>("multiply");
+    RegisterChainAndIndependent<kDivide>("divide");
+    RegisterChainAndIndependent<kAdd>("add");
+    RegisterChainAndIndependent<kSubtract>("subtract");
+    Register("ToDouble", [](auto& s) { Independent<Extended>(s, [](auto& a, auto&) { return calc::ToDouble(a); }); },
+             [](auto& s) { Independent<long double>(s, [](auto a, auto) { return static_cast<double>(a); }); });
+    Register("RoundToInteger", [](auto& s) { Independent<Extended>(s, [](auto& a, auto&) { return a.RoundToInteger(); }); },
+             [](auto& s) { Independent<long double>(s, [](auto a, auto) { return HardwareRound(a); }); });
+}
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    RegisterAll();
+    return RunBenchmarksWithRatios(argc, argv);
+}

@@ -1,11 +1,13 @@
-// Classification, comparisons and the four basic operations of the extended format. Each
-// operation handles its special operands first, then forms the exact result (or a truncation of it
-// with a sticky bit) and leaves through RoundPack.
+// Classification, comparisons and the general routines of the four basic operations, which the
+// inline paths (FastArithmetic.h) call for everything but normal operands with a normal result.
+// Each handles its special operands first, then forms the exact result (or a truncation of it with
+// a sticky bit) and leaves through RoundPack.
 
 #include "calc/Extended.h"
 
 #include "calc/Failures.h"
 #include "calc/internal/ExtendedFormat.h"
+#include "calc/internal/FastArithmetic.h"
 
 #include <utility>
 
@@ -65,27 +67,6 @@ Extended AddFinite(Unpacked x, Unpacked y)
     return NormalizeRoundPack(x.negative, x.exponent + 1, sum);
 }
 
-Extended AddSigned(const Extended& a, const Extended& b, bool negateB)
-{
-    const Kind kindA = ClassifyOperand(a);
-    const Kind kindB = ClassifyOperand(b);
-    const bool negativeB = b.IsNegative() != negateB;
-    if (IsQuietNaN(kindA) || IsQuietNaN(kindB)) return PropagateNaN(a, kindA, b, kindB);
-    if (kindA == Kind::Infinite) {
-        if (kindB == Kind::Infinite && negativeB != a.IsNegative()) RaiseInvalidOperation();
-        return a;
-    }
-    if (kindB == Kind::Infinite) return WithSign(b, negativeB);
-    if (kindB == Kind::Zero) {
-        if (kindA == Kind::Zero) return SignedZero(a.IsNegative() && negativeB);
-        return Canonical(Unpack(a));
-    }
-    Unpacked y = Unpack(b);
-    y.negative = negativeB;
-    if (kindA == Kind::Zero) return Canonical(y);
-    return AddFinite(Unpack(a), y);
-}
-
 Extended MultiplyFinite(const Unpacked& x, const Unpacked& y)
 {
     // The 128-bit product of the significands is exact; it has its top bit at 126 or 127.
@@ -124,27 +105,34 @@ std::strong_ordering CompareMagnitudes(const Extended& a, Kind kindA, const Exte
 } // namespace
 
 bool Extended::IsZero() const { return Classify(*this) == Kind::Zero; }
-bool Extended::IsNegative() const { return (signAndExponent_ & kSignBit) != 0; }
 bool Extended::IsFinite() const { return (signAndExponent_ & kSpecialExponent) != kSpecialExponent; }
 bool Extended::IsInfinite() const { return Classify(*this) == Kind::Infinite; }
 bool Extended::IsNaN() const { return !IsFinite() && !IsInfinite(); }
 
 int Extended::BinaryExponent() const { return Unpack(*this).exponent - kExponentBias; }
 
-Extended Extended::Abs() const
+Extended internal::AddGeneral(Extended a, Extended b, bool negateB)
 {
-    return Extended(static_cast<std::uint16_t>(signAndExponent_ & ~kSignBit), significand_);
+    const Kind kindA = ClassifyOperand(a);
+    const Kind kindB = ClassifyOperand(b);
+    const bool negativeB = b.IsNegative() != negateB;
+    if (IsQuietNaN(kindA) || IsQuietNaN(kindB)) return PropagateNaN(a, kindA, b, kindB);
+    if (kindA == Kind::Infinite) {
+        if (kindB == Kind::Infinite && negativeB != a.IsNegative()) RaiseInvalidOperation();
+        return a;
+    }
+    if (kindB == Kind::Infinite) return WithSign(b, negativeB);
+    if (kindB == Kind::Zero) {
+        if (kindA == Kind::Zero) return SignedZero(a.IsNegative() && negativeB);
+        return Canonical(Unpack(a));
+    }
+    Unpacked y = Unpack(b);
+    y.negative = negativeB;
+    if (kindA == Kind::Zero) return Canonical(y);
+    return AddFinite(Unpack(a), y);
 }
 
-Extended Extended::operator-() const
-{
-    return Extended(static_cast<std::uint16_t>(signAndExponent_ ^ kSignBit), significand_);
-}
-
-Extended operator+(const Extended& a, const Extended& b) { return AddSigned(a, b, false); }
-Extended operator-(const Extended& a, const Extended& b) { return AddSigned(a, b, true); }
-
-Extended operator*(const Extended& a, const Extended& b)
+Extended internal::MultiplyGeneral(Extended a, Extended b)
 {
     const Kind kindA = ClassifyOperand(a);
     const Kind kindB = ClassifyOperand(b);
@@ -158,7 +146,7 @@ Extended operator*(const Extended& a, const Extended& b)
     return MultiplyFinite(Unpack(a), Unpack(b));
 }
 
-Extended operator/(const Extended& a, const Extended& b)
+Extended internal::DivideGeneral(Extended a, Extended b)
 {
     const Kind kindA = ClassifyOperand(a);
     const Kind kindB = ClassifyOperand(b);

@@ -33,7 +33,7 @@ public:
     static Extended FromDouble(double value);
 
     bool IsZero() const;
-    bool IsNegative() const;  // the sign bit, so true for negative zero
+    constexpr bool IsNegative() const { return (signAndExponent_ & kSignBit) != 0; }  // true for -0 too
     bool IsFinite() const;
     bool IsInfinite() const;
     bool IsNaN() const;
@@ -41,10 +41,14 @@ public:
     // For a finite nonzero value: e with 2^e <= |v| < 2^(e+1).
     int BinaryExponent() const;
 
-    Extended Abs() const;
-    Extended operator-() const;
+    constexpr Extended Abs() const { return Extended(static_cast<std::uint16_t>(signAndExponent_ & ~kSignBit), significand_); }
+    constexpr Extended operator-() const
+    {
+        return Extended(static_cast<std::uint16_t>(signAndExponent_ ^ kSignBit), significand_);
+    }
 
-    // Each rounded once to 64 significant bits, to nearest with ties to even.
+    // Each rounded once to 64 significant bits, to nearest with ties to even. Inline for two
+    // normal operands with a normal result (calc/internal/FastArithmetic.h).
     friend Extended operator+(const Extended& a, const Extended& b);
     friend Extended operator-(const Extended& a, const Extended& b);
     friend Extended operator*(const Extended& a, const Extended& b);
@@ -53,7 +57,8 @@ public:
     // The nearest integer, ties to even (x87 FRNDINT under round-to-nearest).
     Extended RoundToInteger() const;
 
-    // Precondition: a non-negative integral value below 2^64.
+    // Precondition (asserted): a non-negative integral value below 2^64. Outside it a release
+    // build raises MathError("Invalid floating point operation") where it can tell.
     std::uint64_t ToUInt64() const;
 
     // IEEE comparisons, as the unit's FUCOMI: -0 == +0, a quiet NaN is unordered (so == is
@@ -63,6 +68,8 @@ public:
     friend std::partial_ordering operator<=>(const Extended& a, const Extended& b);
 
 private:
+    static constexpr std::uint16_t kSignBit = 0x8000;
+
     constexpr Extended(std::uint16_t signAndExponent, std::uint64_t significand)
         : signAndExponent_(signAndExponent), significand_(significand) {}
 
@@ -74,7 +81,10 @@ private:
 // rounded magnitude is beyond the double range; tiny values become subnormals or zero.
 double ToDouble(const Extended& value);
 
-// 10^n for 0 <= n <= 27, exact (each fits the 64-bit significand). Precondition: 0 <= n <= 27.
+// 10^n for 0 <= n <= 27, exact (each fits the 64-bit significand). Precondition (asserted):
+// 0 <= n <= 27.
 Extended PowerOfTen(int n);
 
 } // namespace calc
+
+#include "calc/internal/FastArithmetic.h"

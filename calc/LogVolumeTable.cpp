@@ -161,15 +161,15 @@ std::optional<double> LookupLogVolume(double length, std::int32_t diameter)
 {
     // Step 1: the first column whose length is exactly equal; no tolerance.
     int column = 0;
-    while (column < TLogVolumeTable::ColumnCount && LogVolumeTable.Lengths[column] != length)
+    while (column < TLogVolumeTable::kColumnCount && LogVolumeTable.Lengths[column] != length)
         ++column;
     // Step 2: the row by diameter - 10. Lengths and diameters outside the table have no entry
     // (the range is checked before subtracting, which could overflow).
-    constexpr int LastDiameter = TLogVolumeTable::FirstDiameter + TLogVolumeTable::RowCount - 1;
-    if (column == TLogVolumeTable::ColumnCount || diameter < TLogVolumeTable::FirstDiameter ||
-        diameter > LastDiameter)
+    constexpr int kLastDiameter = TLogVolumeTable::kFirstDiameter + TLogVolumeTable::kRowCount - 1;
+    if (column == TLogVolumeTable::kColumnCount || diameter < TLogVolumeTable::kFirstDiameter ||
+        diameter > kLastDiameter)
         return std::nullopt;
-    const int row = diameter - TLogVolumeTable::FirstDiameter;
+    const int row = diameter - TLogVolumeTable::kFirstDiameter;
     // Step 3: the cell, or no entry for 8 m / 100 cm.
     return LogVolumeTable.Volumes[column][row];
 }

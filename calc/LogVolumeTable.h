@@ -10,11 +10,11 @@ namespace calc {
 // Volume of one log in cubic metres by length column (3, 3.5, ... 8 m) and diameter row
 // (10 ... 100 cm). The one cell without an entry (8 m, 100 cm) is std::nullopt.
 struct TLogVolumeTable {
-    static constexpr int ColumnCount = 11;
-    static constexpr int RowCount = 91;
-    static constexpr int FirstDiameter = 10;
-    std::array<double, ColumnCount> Lengths;
-    std::array<std::array<std::optional<double>, RowCount>, ColumnCount> Volumes;
+    static constexpr int kColumnCount = 11;
+    static constexpr int kRowCount = 91;
+    static constexpr int kFirstDiameter = 10;
+    std::array<double, kColumnCount> Lengths;
+    std::array<std::array<std::optional<double>, kRowCount>, kColumnCount> Volumes;
 };
 
 extern const TLogVolumeTable LogVolumeTable;

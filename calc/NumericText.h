@@ -3,6 +3,7 @@
 // they share. Texts are UTF-8; every character with a meaning here is ASCII, so any other byte
 // simply fails to convert, and a failure message quotes the whole text unchanged.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -27,6 +28,12 @@ Extended TextToDecimal(std::string_view text, char mark);
 // The result text of a volume: general format, at most 15 significant digits, the current mark.
 //   0.06 -> "0,06",   1200 -> "1200",   0.00009999 -> "9,999E-5",   1e15 -> "1E15".
 std::string VolumeToText(double volume);
+
+// The same text written into out, which must have room for kLongestVolumeText characters (the
+// longest is "-4,94065645841247E-324"); returns the end of the text, as std::to_chars does. No
+// allocation, for callers that keep the text in a buffer of their own.
+inline constexpr std::size_t kLongestVolumeText = 22;
+char* VolumeToChars(double volume, char* out);
 
 // The decimal mark: one byte, the same for the whole process, '.' until set.
 void SetDecimalMark(char mark);

@@ -1,3 +1,4 @@
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -16,7 +17,7 @@ bool IsDigit(char c)
 }
 
 // The exponent stops taking digits once it reaches this, so later digits are left over and fail.
-constexpr int ExponentDigitLimit = 500;
+constexpr int kExponentDigitLimit = 500;
 
 // Reads the digits from text[i] on into the accumulator: each digit is A x 10 + d, both rounded to
 // the extended format. While A x 10 + d stays below 2^64 every step is exact, so those digits are
@@ -26,30 +27,36 @@ public:
     std::size_t Read(std::string_view text, std::size_t i)
     {
         const std::size_t start = i;
-        for (; i < text.size() && IsDigit(text[i]); ++i)
-            Add(text[i] - '0');
-        return i - start;
-    }
-
-    Extended Value() const { return inInteger_ ? Extended::FromUInt64(integer_) : extended_; }
-
-private:
-    void Add(int digit)
-    {
-        constexpr std::uint64_t ExactLimit = (UINT64_MAX - 9) / 10;
         if (inInteger_) {
-            if (integer_ <= ExactLimit) {
-                integer_ = integer_ * 10 + static_cast<std::uint64_t>(digit);
-                return;
-            }
+            constexpr std::uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
+            std::uint64_t integer = integer_;
+            for (; i < text.size() && IsDigit(text[i]) && integer <= kExactLimit; ++i)
+                integer = integer * 10 + static_cast<std::uint64_t>(text[i] - '0');
+            integer_ = integer;
+            if (i == text.size() || !IsDigit(text[i])) return i - start;
             extended_ = Extended::FromUInt64(integer_);
             inInteger_ = false;
         }
-        extended_ = extended_ * Ten() + Extended::FromInt32(digit);
+        for (; i < text.size() && IsDigit(text[i]); ++i)
+            extended_ = extended_ * Extended::FromInt32(10) + Extended::FromInt32(text[i] - '0');
+        return i - start;
     }
 
-    static Extended Ten() { return Extended::FromInt32(10); }
+    // The digits x 10^scale. Digits gathered in the integer with a scale that an exact power
+    // covers are one exact value and one rounding, always normal: the inline paths do it.
+    Extended Scaled(std::int64_t scale) const
+    {
+        if (!inInteger_) return internal::ScaleByPowerOfTen(extended_, scale);
+        if (integer_ == 0) return Extended();
+        if (scale < -internal::kLargestExactPowerOfTen || scale > internal::kLargestExactPowerOfTen)
+            return internal::ScaleByPowerOfTen(Extended::FromUInt64(integer_), scale);
+        const int shift = std::countl_zero(integer_);
+        const Extended value = internal::Pack(false, internal::kExponentBias + 63 - shift, integer_ << shift);
+        if (scale == 0) return value;
+        return internal::ScaleByExactPowerOfTen(value, static_cast<int>(scale < 0 ? -scale : scale), scale > 0);
+    }
 
+private:
     bool inInteger_ = true;
     std::uint64_t integer_ = 0;
     Extended extended_;
@@ -67,7 +74,7 @@ std::size_t SkipSpaces(std::string_view text, std::size_t i)
 Extended TextToDecimal(std::string_view text, char mark)
 {
     try {
-        // Step 1: leading spaces.  Step 2: an optional sign.
+        // Leading spaces, then an optional sign.
         std::size_t i = SkipSpaces(text, 0);
         bool negative = false;
         if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -75,7 +82,7 @@ Extended TextToDecimal(std::string_view text, char mark)
             ++i;
         }
 
-        // Steps 3 and 4: whole digits, then the mark and the fraction digits, into one accumulator.
+        // Whole digits, then the mark and the fraction digits, into one accumulator.
         DigitAccumulator accumulator;
         const std::size_t wholeDigits = accumulator.Read(text, i);
         i += wholeDigits;
@@ -88,11 +95,11 @@ Extended TextToDecimal(std::string_view text, char mark)
             i += fractionDigits;
         }
 
-        // Step 5: neither a digit nor the mark.
+        // Neither a digit nor the mark: no number.
         if (!consumed)
             internal::FailDecimalText(text);
 
-        // Step 6: the exponent, which takes no further digit once it reaches 500.
+        // The exponent, which takes no further digit once it reaches 500.
         std::int64_t exponent = 0;
         if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
             ++i;
@@ -101,20 +108,20 @@ Extended TextToDecimal(std::string_view text, char mark)
                 negativeExponent = text[i] == '-';
                 ++i;
             }
-            for (; i < text.size() && IsDigit(text[i]) && exponent < ExponentDigitLimit; ++i)
+            for (; i < text.size() && IsDigit(text[i]) && exponent < kExponentDigitLimit; ++i)
                 exponent = exponent * 10 + (text[i] - '0');
             if (negativeExponent)
                 exponent = -exponent;
         }
 
-        // Steps 7 and 8: trailing spaces, then nothing may be left.
+        // Trailing spaces, then nothing may be left.
         i = SkipSpaces(text, i);
         if (i != text.size())
             internal::FailDecimalText(text);
 
-        // Steps 9 and 10: scale by 10^(x - f), then the sign; overflow raises MathError below.
+        // Scale by 10^(x - f), then the sign; overflow raises MathError below.
         const std::int64_t scale = exponent - static_cast<std::int64_t>(fractionDigits);
-        const Extended value = internal::ScaleByPowerOfTen(accumulator.Value(), scale);
+        const Extended value = accumulator.Scaled(scale);
         return negative ? -value : value;
     } catch (const MathError&) {
         internal::FailDecimalText(text);

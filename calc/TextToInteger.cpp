@@ -70,17 +70,17 @@ std::int32_t TextToInteger(std::string_view text)
     // number of digits can overflow it.
     if (i == text.size())
         internal::FailIntegerText(text);
-    constexpr std::uint64_t Limit = std::uint64_t{1} << 31;
+    constexpr std::uint64_t kLimit = std::uint64_t{1} << 31;
     std::uint64_t magnitude = 0;
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (c < '0' || c > '9')
             internal::FailIntegerText(text);
         magnitude = magnitude * 10 + static_cast<std::uint64_t>(c - '0');
-        if (magnitude > Limit)
+        if (magnitude > kLimit)
             internal::FailIntegerText(text);
     }
-    if (magnitude == Limit && !negative)
+    if (magnitude == kLimit && !negative)
         internal::FailIntegerText(text);
     const auto bits = static_cast<std::uint32_t>(negative ? 0 - magnitude : magnitude);
     return static_cast<std::int32_t>(bits);

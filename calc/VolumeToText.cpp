@@ -1,7 +1,8 @@
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
-#include <string_view>
 
 #include "calc/NumericText.h"
 #include "calc/internal/DecimalScaling.h"
@@ -10,12 +11,41 @@ namespace calc {
 
 namespace {
 
-constexpr std::uint64_t TenToThe15 = 1'000'000'000'000'000;
-constexpr std::uint64_t TenToThe17 = 100'000'000'000'000'000;
-constexpr std::uint64_t TenToThe18 = 1'000'000'000'000'000'000;
+constexpr std::uint64_t kTenToThe8 = 100'000'000;
+constexpr std::uint64_t kTenToThe14 = 100'000'000'000'000;
+constexpr std::uint64_t kTenToThe15 = 1'000'000'000'000'000;
+constexpr std::uint64_t kTenToThe17 = 100'000'000'000'000'000;
+constexpr std::uint64_t kTenToThe18 = 1'000'000'000'000'000'000;
 
-// Step 2: eighteen significant digits as an integer S with 10^17 <= S < 10^18, and the decimal
-// exponent E, so that |v| is about S x 10^(E - 18).
+// |volume| for a finite nonzero double, widened exactly: every double is a normal extended value.
+Extended Magnitude(double volume)
+{
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &volume, sizeof bits);
+    const int exponent = static_cast<int>(bits >> 52) & 0x7FF;
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    if (exponent != 0)
+        return internal::Pack(false, exponent - 1023 + internal::kExponentBias, internal::kIntegerBit | (fraction << 11));
+    // A subnormal double, fraction x 2^-1074.
+    const int shift = std::countl_zero(fraction);
+    return internal::Pack(false, internal::kExponentBias - 1011 - shift, fraction << shift);
+}
+
+// A normal extended value of at most 64 integer bits rounded to an integer, ties to even.
+std::uint64_t RoundToUInt64(const Extended& value)
+{
+    const int shift = 63 - (internal::BiasedExponent(value) - internal::kExponentBias);
+    const std::uint64_t significand = value.Significand();
+    if (shift <= 0) return significand;
+    if (shift > 64) return 0;  // below a half
+    const std::uint64_t kept = shift == 64 ? 0 : significand >> shift;
+    const std::uint64_t rest = significand - (shift == 64 ? 0 : kept << shift);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    return kept + ((rest > half || (rest == half && (kept & 1) != 0)) ? 1u : 0u);
+}
+
+// Eighteen significant digits as an integer S with 10^17 <= S < 10^18, and the decimal exponent
+// E, so that |v| is about S x 10^(E - 18).
 struct EighteenDigits {
     std::uint64_t digits;
     int exponent;
@@ -24,63 +54,98 @@ struct EighteenDigits {
 EighteenDigits ToEighteenDigits(const Extended& magnitude)
 {
     // E0 is E or one less; the shift is arithmetic, so it floors for negative exponents too.
-    int exponent = (magnitude.BinaryExponent() * 19728 >> 16) + 1;
+    int exponent = ((internal::BiasedExponent(magnitude) - internal::kExponentBias) * 19728 >> 16) + 1;
 
-    // Step 2.1: scale to 18 digits before the point and round to an integer (below 10^19, so it
-    // fits 64 bits).
-    std::uint64_t digits = internal::ScaleByPowerOfTen(magnitude, 18 - exponent).RoundToInteger().ToUInt64();
+    // Scale to 18 digits before the point, rounded to the 64-bit significand, then to an integer
+    // (below 10^19, so it fits 64 bits). A double's magnitude stays normal through every step.
+    std::uint64_t digits = RoundToUInt64(internal::ScaleByPowerOfTen(magnitude, 18 - exponent));
 
-    // Step 2.2: when E0 fell one short there are 19 digits: round once more, to 18.
-    if (digits >= TenToThe18) {
-        digits = (Extended::FromUInt64(digits) / Extended::FromInt32(10)).RoundToInteger().ToUInt64();
+    // When E0 fell one short there are 19 digits: divide by ten, rounded to the 64-bit significand
+    // and then to an integer. The quotient keeps at least four bits after the point, so a tenth
+    // that is not a half never rounds to one there: both roundings together are one rounding of
+    // the quotient, ties (a remainder of 5) to even.
+    if (digits >= kTenToThe18) {
+        const std::uint64_t tenth = digits / 10;
+        const std::uint64_t remainder = digits % 10;
+        digits = tenth + ((remainder > 5 || (remainder == 5 && (tenth & 1) != 0)) ? 1u : 0u);
         ++exponent;
     }
 
     // Beyond 1E-9 .. 1E45 the power of ten is inexact, and the estimate could leave 17 digits.
-    if (digits < TenToThe17) {
+    if (digits < kTenToThe17) {
         digits *= 10;
         --exponent;
     }
     return {digits, exponent};
 }
 
-// Step 3: fifteen digits, a 16th digit of 5 or more rounding the magnitude up; trailing zeros go.
+// "00" to "99", so that each step of the digit loop writes two digits.
+constexpr char kDigitPairs[201] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The eight decimal digits of value < 10^8, leading zeros included.
+void PutEightDigits(std::uint32_t value, char* out)
+{
+    const std::uint32_t high = value / 10000, low = value % 10000;
+    const std::uint32_t pairs[4] = {high / 100, high % 100, low / 100, low % 100};
+    for (int k = 0; k < 4; ++k) std::memcpy(out + 2 * k, kDigitPairs + 2 * pairs[k], 2);
+}
+
+// The count of trailing decimal zeros of 0 < value < 10^8.
+int TrailingZeros(std::uint32_t value)
+{
+    int zeros = 0;
+    if (value % 10000 == 0) {
+        zeros += 4;
+        value /= 10000;
+    }
+    if (value % 100 == 0) {
+        zeros += 2;
+        value /= 100;
+    }
+    return zeros + (value % 10 == 0 ? 1 : 0);
+}
+
+// Fifteen digits, a 16th digit of 5 or more rounding the magnitude up; trailing zeros go.
 struct SignificantDigits {
-    char digits[15];  // d1 ... dn, no trailing zero
+    char digits[16];  // d1 ... dn from digits[1] on, no trailing zero
     int count;        // n, 1 to 15
     int exponent;     // E: |v| is about 0.d1...dn x 10^E
 };
 
 SignificantDigits RoundToFifteenDigits(EighteenDigits value)
 {
-    std::uint64_t fifteen = value.digits / 1000;
-    if (value.digits % 1000 >= 500)
-        ++fifteen;
+    std::uint64_t fifteen = value.digits / 1000 + (value.digits % 1000 >= 500 ? 1u : 0u);
     SignificantDigits result{{}, 15, value.exponent};
-    if (fifteen == TenToThe15) {  // carried out of d1
-        fifteen /= 10;
+    if (fifteen == kTenToThe15) {  // carried out of d1
+        fifteen = kTenToThe14;
         ++result.exponent;
     }
-    for (int k = 14; k >= 0; --k, fifteen /= 10)
-        result.digits[k] = static_cast<char>('0' + fifteen % 10);
-    while (result.digits[result.count - 1] == '0')
-        --result.count;
+    // Sixteen digits, the first a zero, as two groups of eight.
+    const auto high = static_cast<std::uint32_t>(fifteen / kTenToThe8);
+    const auto low = static_cast<std::uint32_t>(fifteen % kTenToThe8);
+    PutEightDigits(high, result.digits);
+    PutEightDigits(low, result.digits + 8);
+    result.count -= low == 0 ? 8 + TrailingZeros(high) : TrailingZeros(low);
     return result;
 }
 
-// The text is built in place: the longest, "-4,94065645841247E-324", has 22 characters.
-class TextBuffer {
+// Writes the text into the caller's buffer.
+class TextWriter {
 public:
-    void Put(char c) { chars_[size_++] = c; }
-    void Put(std::string_view text)
+    explicit TextWriter(char* out) : out_(out) {}
+    void Put(char c) { *out_++ = c; }
+    void Put(const char* text, int count)
     {
-        for (char c : text)
-            Put(c);
+        std::memcpy(out_, text, static_cast<std::size_t>(count));
+        out_ += count;
     }
     void Repeat(char c, int count)
     {
-        for (int k = 0; k < count; ++k)
-            Put(c);
+        std::memset(out_, c, static_cast<std::size_t>(count));
+        out_ += count;
     }
     void PutDecimal(int value)
     {
@@ -94,74 +159,78 @@ public:
             reversed[n++] = static_cast<char>('0' + value % 10);
             value /= 10;
         } while (value != 0);
-        while (n > 0)
-            Put(reversed[--n]);
+        while (n > 0) Put(reversed[--n]);
     }
-    std::string ToString() const { return std::string(chars_, size_); }
+    char* End() const { return out_; }
 
 private:
-    char chars_[32];
-    std::size_t size_ = 0;
+    char* out_;
 };
 
-// Step 4: the layout.
-std::string Layout(bool negative, const SignificantDigits& value, char mark)
+// The layout of the digits D and the exponent E.
+char* Layout(bool negative, const SignificantDigits& value, char mark, char* out)
 {
-    const std::string_view d(value.digits, static_cast<std::size_t>(value.count));
+    const char* d = value.digits + 1;
+    const int n = value.count;
     const int e = value.exponent;
-    TextBuffer text;
-    if (negative)
-        text.Put('-');
+    TextWriter text(out);
+    if (negative) text.Put('-');
 
     if (e >= -3 && e <= 0) {
-        // Step 4.2: "0", the mark, -E zeros, the digits.
+        // Below one: "0", the mark, -E zeros, the digits.
         text.Put('0');
         text.Put(mark);
         text.Repeat('0', -e);
-        text.Put(d);
+        text.Put(d, n);
     } else if (e >= 1 && e <= 15) {
-        // Step 4.3: E whole digits (zero-filled), then the mark and the rest if any.
-        const auto whole = static_cast<std::size_t>(e);
-        if (d.size() <= whole) {
-            text.Put(d);
-            text.Repeat('0', e - value.count);
+        // Plain: E whole digits (zero-filled), then the mark and the rest if any.
+        if (n <= e) {
+            text.Put(d, n);
+            text.Repeat('0', e - n);
         } else {
-            text.Put(d.substr(0, whole));
+            text.Put(d, e);
             text.Put(mark);
-            text.Put(d.substr(whole));
+            text.Put(d + e, n - e);
         }
     } else {
-        // Step 4.4: d1, the mark and the rest if any, 'E' and E - 1 without '+' or leading zeros.
+        // Exponent form: d1, the mark and the rest if any, 'E' and E - 1 without '+' or leading zeros.
         text.Put(d[0]);
-        if (d.size() > 1) {
+        if (n > 1) {
             text.Put(mark);
-            text.Put(d.substr(1));
+            text.Put(d + 1, n - 1);
         }
         text.Put('E');
         text.PutDecimal(e - 1);
     }
-    return text.ToString();
+    return text.End();
+}
+
+char* PutText(const char* text, char* out)
+{
+    const std::size_t length = std::strlen(text);
+    std::memcpy(out, text, length);
+    return out + length;
 }
 
 } // namespace
 
-std::string VolumeToText(double volume)
+char* VolumeToChars(double volume, char* out)
 {
     // No volume of the calculators is ever NaN or infinite; these texts only keep the function
-    // total, and TextToDecimal does not read them. Told apart on the double, since widening a
-    // signaling NaN is an invalid operation.
-    if (std::isnan(volume))
-        return "NAN";
-    if (std::isinf(volume))
-        return std::signbit(volume) ? "-INF" : "INF";
+    // total, and TextToDecimal does not read them.
+    if (std::isnan(volume)) return PutText("NAN", out);
+    if (std::isinf(volume)) return PutText(std::signbit(volume) ? "-INF" : "INF", out);
 
-    const Extended v = Extended::FromDouble(volume);
+    // Zero of either sign.
+    if (volume == 0) return PutText("0", out);
 
-    // Step 1: zero of either sign.
-    if (v.IsZero())
-        return "0";
+    return Layout(std::signbit(volume), RoundToFifteenDigits(ToEighteenDigits(Magnitude(volume))), DecimalMark(), out);
+}
 
-    return Layout(v.IsNegative(), RoundToFifteenDigits(ToEighteenDigits(v.Abs())), DecimalMark());
+std::string VolumeToText(double volume)
+{
+    char text[kLongestVolumeText];
+    return std::string(text, VolumeToChars(volume, text));
 }
 
 } // namespace calc

@@ -4,13 +4,38 @@
 #include <cstdint>
 
 #include "calc/Extended.h"
+#include "calc/internal/PowersOfTen.h"
 
 namespace calc::internal {
+
+// value x 10^n (up) or value / 10^n, n in 0..27, rounded once to the extended format. A normal
+// value with a normal result takes the inline paths, dividing by the table's reciprocal.
+inline Extended ScaleByExactPowerOfTen(Extended value, int n, bool up)
+{
+    const PowerOfTenEntry& power = kPowersOfTen[static_cast<std::size_t>(n)];
+    if (IsNormal(value)) {
+        const Unpacked scaled =
+            up ? MultiplyNormal(value, power.value)
+               : DivideNormal(value, power.value, [&power](UInt128 x) { return DivideWide(x, power.divisor); });
+        if (IsNormal(scaled)) return Pack(scaled.negative, scaled.exponent, scaled.significand);
+    }
+    return up ? value * power.value : value / power.value;
+}
 
 // value x 10^n (n > 0) or value / 10^(-n) (n < 0), each step rounded to the extended format.
 // For |n| <= 27 this is one exact power and one rounding. Beyond that the value is scaled in steps
 // of 10^27 (no larger power of ten is exact), so the last bits may differ from one exact rounding;
 // the steps stop as soon as the value is zero. Raises MathError when the result overflows.
-Extended ScaleByPowerOfTen(Extended value, std::int64_t n);
+inline Extended ScaleByPowerOfTen(Extended value, std::int64_t n)
+{
+    const bool up = n > 0;
+    std::uint64_t remaining = up ? static_cast<std::uint64_t>(n) : 0 - static_cast<std::uint64_t>(n);
+    while (remaining > kLargestExactPowerOfTen && Classify(value) != Kind::Zero) {
+        value = ScaleByExactPowerOfTen(value, kLargestExactPowerOfTen, up);
+        remaining -= kLargestExactPowerOfTen;
+    }
+    if (remaining == 0 || Classify(value) == Kind::Zero) return value;
+    return ScaleByExactPowerOfTen(value, static_cast<int>(remaining), up);
+}
 
 } // namespace calc::internal

@@ -3,7 +3,9 @@
 // arithmetic needs. Portable: 32-bit targets and compilers without a native 128-bit type get the
 // same results, because the native type (where present) is only a faster route to the same value.
 
+#include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <type_traits>
 
@@ -106,6 +108,7 @@ struct Division {
 // is estimated from the divisor's top half and corrected at most twice.
 constexpr Division DivideWidePortable(UInt128 n, std::uint64_t d)
 {
+    assert(n.hi < d && (d >> 63) != 0);
     const std::uint64_t mask = 0xFFFFFFFFu;
     const std::uint64_t d1 = d >> 32, d0 = d & mask;
     // One step: divides the 96-bit (top, next digit) by d, where top < d.
@@ -128,6 +131,7 @@ constexpr Division DivideWidePortable(UInt128 n, std::uint64_t d)
 
 inline Division DivideWide(UInt128 n, std::uint64_t d)
 {
+    assert(n.hi < d && (d >> 63) != 0);
 #if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
     // The preconditions are those of the processor's own 128-by-64 division.
     std::uint64_t quotient = 0, remainder = 0;
@@ -136,6 +140,65 @@ inline Division DivideWide(UInt128 n, std::uint64_t d)
 #else
     return DivideWidePortable(n, d);
 #endif
+}
+
+// A normalised divisor with its reciprocal v = floor((2^128 - 1) / d) - 2^64, which turns a division
+// by d into two multiplications (Moeller and Granlund, "Improved division by invariant integers",
+// 2011): the way to divide often by the same few numbers.
+struct PreinvertedDivisor {
+    std::uint64_t divisor;
+    std::uint64_t reciprocal;
+};
+
+// Precondition: bit 63 of d set. (2^128 - 1) - 2^64 * d is {~d, ~0}, whose top word is below d.
+constexpr PreinvertedDivisor Preinvert(std::uint64_t d)
+{
+    return {d, DivideWidePortable(UInt128{~d, ~std::uint64_t{0}}, d).quotient};
+}
+
+// The reciprocal of a normalised d, as Preinvert gives it, from multiplications only: an 11-bit
+// estimate from a table, then three Newton steps and a final correction (ibid., Algorithm 2).
+constexpr std::array<std::uint16_t, 256> MakeReciprocalEstimates()
+{
+    std::array<std::uint16_t, 256> table{};
+    for (std::uint32_t i = 0; i < 256; ++i)
+        table[i] = static_cast<std::uint16_t>(((std::uint32_t{1} << 19) - 3 * (std::uint32_t{1} << 8)) / (i + 256));
+    return table;
+}
+
+inline constexpr std::array<std::uint16_t, 256> kReciprocalEstimates = MakeReciprocalEstimates();
+
+constexpr std::uint64_t Reciprocal(std::uint64_t d)
+{
+    assert((d >> 63) != 0);
+    const std::uint64_t d0 = d & 1;
+    const std::uint64_t d40 = (d >> 24) + 1;
+    const std::uint64_t d63 = (d >> 1) + d0;  // d / 2 rounded up
+    const std::uint64_t v0 = kReciprocalEstimates[(d >> 55) - 256];
+    const std::uint64_t v1 = (v0 << 11) - ((v0 * v0 * d40) >> 40) - 1;
+    const std::uint64_t v2 = (v1 << 13) + ((v1 * ((std::uint64_t{1} << 60) - v1 * d40)) >> 47);
+    const std::uint64_t e = ((v2 >> 1) & (0 - d0)) - v2 * d63;  // modulo 2^64
+    const std::uint64_t v3 = (v2 << 31) + (MultiplyWide(v2, e).hi >> 1);
+    return v3 - Add(MultiplyWide(v3, d), UInt128{0, d}).hi - d;
+}
+
+// n / d for n.hi < d, as DivideWide, with one multiplication for the estimate and one for the
+// remainder; the estimate is at most one too large, and seldom one too small.
+constexpr Division DivideWide(UInt128 n, PreinvertedDivisor d)
+{
+    assert(n.hi < d.divisor);
+    const UInt128 estimate = Add(MultiplyWide(d.reciprocal, n.hi), UInt128{n.hi + 1, n.lo});
+    std::uint64_t quotient = estimate.hi;
+    std::uint64_t remainder = n.lo - quotient * d.divisor;  // modulo 2^64
+    // One too large about as often as not: corrected with a mask rather than a branch.
+    const std::uint64_t tooLarge = 0 - static_cast<std::uint64_t>(remainder > estimate.lo);
+    quotient += tooLarge;
+    remainder += tooLarge & d.divisor;
+    if (remainder >= d.divisor) {
+        ++quotient;
+        remainder -= d.divisor;
+    }
+    return {quotient, remainder};
 }
 
 } // namespace calc::internal

@@ -19,15 +19,15 @@ using calc::TLogVolumeTable;
 
 TEST(LogVolumeTable, HasElevenLengthsOfHalfMetreSteps)
 {
-    for (int column = 0; column < TLogVolumeTable::ColumnCount; ++column)
+    for (int column = 0; column < TLogVolumeTable::kColumnCount; ++column)
         EXPECT_EQ(LogVolumeTable.Lengths[column], 3 + 0.5 * column);
 }
 
 TEST(LogVolumeTable, LacksOnlyTheEntryForEightMetresAndOneMetre)
 {
     int missing = 0;
-    for (int column = 0; column < TLogVolumeTable::ColumnCount; ++column)
-        for (int row = 0; row < TLogVolumeTable::RowCount; ++row)
+    for (int column = 0; column < TLogVolumeTable::kColumnCount; ++column)
+        for (int row = 0; row < TLogVolumeTable::kRowCount; ++row)
             missing += LogVolumeTable.Volumes[column][row].has_value() ? 0 : 1;
     EXPECT_EQ(missing, 1);
     EXPECT_FALSE(LogVolumeTable.Volumes[10][90].has_value());
@@ -54,8 +54,8 @@ TEST(LogVolumeTable, HoldsThousandthsFromSmallestToLargest)
 // 7.5 m / 15 cm and 2.235 at 4.5 m / 75 cm each broke it.
 TEST(LogVolumeTable, RisesWithDiameterAndWithLength)
 {
-    for (int column = 0; column < TLogVolumeTable::ColumnCount; ++column)
-        for (int row = 0; row < TLogVolumeTable::RowCount; ++row) {
+    for (int column = 0; column < TLogVolumeTable::kColumnCount; ++column)
+        for (int row = 0; row < TLogVolumeTable::kRowCount; ++row) {
             const std::optional<double>& cell = LogVolumeTable.Volumes[column][row];
             if (!cell)
                 continue;
@@ -74,9 +74,9 @@ TEST(LogVolumeTable, RisesWithDiameterAndWithLength)
 // shows here.
 TEST(LogVolumeTable, KeepsItsColumnFingerprints)
 {
-    const long long expected[TLogVolumeTable::ColumnCount] = {
+    const long long expected[TLogVolumeTable::kColumnCount] = {
         92141, 108216, 124292, 140611, 156931, 172913, 190288, 207959, 225938, 243903, 255249};
-    for (int column = 0; column < TLogVolumeTable::ColumnCount; ++column) {
+    for (int column = 0; column < TLogVolumeTable::kColumnCount; ++column) {
         long long sum = 0;
         for (const std::optional<double>& cell : LogVolumeTable.Volumes[column])
             sum += cell ? std::llround(*cell * 1000) : 0;

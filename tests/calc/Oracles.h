@@ -55,9 +55,9 @@ inline std::uint64_t DigitsBelowTheFifteenth(double v)
 // about one unit of the 18th digit from the half; three units keep clear of it.
 inline bool FarFromAFifteenDigitHalf(double v)
 {
-    constexpr std::uint64_t Half = 5'000'000'000, Window = 30'000'000;
+    constexpr std::uint64_t kHalf = 5'000'000'000, kWindow = 30'000'000;
     const std::uint64_t tail = DigitsBelowTheFifteenth(v);
-    return tail <= Half - Window || tail >= Half + Window;
+    return tail <= kHalf - kWindow || tail >= kHalf + kWindow;
 }
 
 } // namespace kubaturnik_test

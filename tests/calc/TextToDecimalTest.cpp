@@ -159,9 +159,9 @@ TEST(TextToDecimal, RejectsAnEmbeddedNul)
 #ifdef KUBATURNIK_HARDWARE_EXTENDED
 
 #ifdef KUBATURNIK_LONG_TESTS
-constexpr int DifferentialCases = 5'000'000;
+constexpr int kDifferentialCases = 5'000'000;
 #else
-constexpr int DifferentialCases = 200'000;
+constexpr int kDifferentialCases = 200'000;
 #endif
 
 // A random text with up to 19 significant digits and a scale from -27 to 27, in both spellings:
@@ -190,7 +190,7 @@ RandomText MakeText(std::mt19937_64& random)
 TEST(TextToDecimal, RoundsCorrectlyLikeTheHardwareWithinNineteenDigitsAndScale27)
 {
     std::mt19937_64 random(20240601);
-    for (int n = 0; n < DifferentialCases; ++n) {
+    for (int n = 0; n < kDifferentialCases; ++n) {
         const RandomText text = MakeText(random);
         const long double expected = std::strtold(text.point.c_str(), nullptr);
         ASSERT_TRUE(HaveSameBits(calc::TextToDecimal(text.comma, ','), kubaturnik_test::FromHardware(expected)))

@@ -1,4 +1,5 @@
-// The 128-bit helpers, above all their portable forms, which are what 32-bit builds run.
+// The 128-bit helpers, above all their portable forms, which are what 32-bit builds run, and the
+// division by a preinverted divisor.
 
 #include "calc/internal/UInt128.h"
 
@@ -24,6 +25,10 @@ void ExpectDivision(UInt128 n, std::uint64_t d)
     const Division fast = DivideWide(n, d);
     EXPECT_EQ(fast.quotient, portable.quotient);
     EXPECT_EQ(fast.remainder, portable.remainder);
+    EXPECT_EQ(Reciprocal(d), Preinvert(d).reciprocal) << std::hex << d;
+    const Division preinverted = DivideWide(n, Preinvert(d));
+    EXPECT_EQ(preinverted.quotient, portable.quotient);
+    EXPECT_EQ(preinverted.remainder, portable.remainder);
 }
 
 TEST(UInt128, PortableMultiplicationMatchesKnownProducts)
@@ -58,6 +63,16 @@ TEST(UInt128, PortableDivisionAtItsCorrectionBoundaries)
                                 UInt128{d >> 1, d << 63}, UInt128{d - 1, d}, UInt128{}}) {
             ExpectDivision(n, d);
         }
+    }
+}
+
+TEST(UInt128, ReciprocalAtTheEdgesOfEachTableEstimate)
+{
+    // The Newton steps must reach the exact reciprocal from the worst start the table gives: the
+    // first and last divisors that share an estimate.
+    for (std::uint64_t top = 256; top < 512; ++top) {
+        for (const std::uint64_t d : {top << 55, (top << 55) | 1, (top << 55) | ((std::uint64_t{1} << 55) - 1)})
+            ASSERT_EQ(Reciprocal(d), Preinvert(d).reciprocal) << std::hex << d;
     }
 }
 

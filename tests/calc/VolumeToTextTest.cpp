@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -94,10 +95,24 @@ TEST(VolumeToText, WritesTheCurrentMark)
     EXPECT_EQ(calc::VolumeToText(1200), "1200");
 }
 
+TEST(VolumeToChars, FillsExactlyTheLongestTextsBuffer)
+{
+    // Under the sanitizers a heap buffer of exactly the stated size catches a write past it.
+    WithDecimalMark comma(',');
+    const auto buffer = std::make_unique<char[]>(calc::kLongestVolumeText);
+    for (const double volume : {-std::numeric_limits<double>::denorm_min(), -1.2345678901234567e-300,
+                                -0.00012345678901234567, 0.06}) {
+        char* end = calc::VolumeToChars(volume, buffer.get());
+        EXPECT_EQ(std::string(buffer.get(), end), calc::VolumeToText(volume));
+    }
+    EXPECT_EQ(calc::VolumeToChars(-std::numeric_limits<double>::denorm_min(), buffer.get()) - buffer.get(),
+              static_cast<std::ptrdiff_t>(calc::kLongestVolumeText));
+}
+
 #ifdef KUBATURNIK_LONG_TESTS
-constexpr int RandomCases = 5'000'000;
+constexpr int kRandomCases = 5'000'000;
 #else
-constexpr int RandomCases = 200'000;
+constexpr int kRandomCases = 200'000;
 #endif
 
 // A double with uniformly random bits in the binades from 2^lowest to 2^highest.
@@ -124,7 +139,7 @@ TEST(VolumeToText, MatchesTheCorrectlyRoundedFifteenDigitsAwayFromTheHalf)
     WithDecimalMark comma(',');
     std::mt19937_64 random(7);
     int compared = 0;
-    for (int n = 0; n < RandomCases; ++n) {
+    for (int n = 0; n < kRandomCases; ++n) {
         const double v = RandomDouble(random, -30, 149);
         if (std::fabs(v) < 1e-9 || std::fabs(v) >= 1e45)
             continue;
@@ -137,7 +152,7 @@ TEST(VolumeToText, MatchesTheCorrectlyRoundedFifteenDigitsAwayFromTheHalf)
             << std::hexfloat << v << " gave " << text << ", correctly rounded " << expected;
         ++compared;
     }
-    EXPECT_GT(compared, RandomCases * 9 / 10);
+    EXPECT_GT(compared, kRandomCases * 9 / 10);
 }
 
 // At most 15 significant digits, no trailing zero after the mark, and the value read back is
@@ -146,7 +161,7 @@ TEST(VolumeToText, ReadsBackWithinTheFifteenDigitRounding)
 {
     WithDecimalMark comma(',');
     std::mt19937_64 random(11);
-    for (int n = 0; n < RandomCases; ++n) {
+    for (int n = 0; n < kRandomCases; ++n) {
         const double v = RandomDouble(random, -1074, 1023);
         const std::string text = calc::VolumeToText(v);
         const calc::Extended read = calc::TextToDecimal(text, ',');

@@ -101,8 +101,8 @@ void PrintLogTable(Printer& out)
     for (const double column : calc::LogVolumeTable.Lengths) {
         const std::string lengthText = calc::VolumeToText(column);
         const double length = calc::ToDouble(calc::TextToDecimal(lengthText, ','));
-        for (int diameter = calc::TLogVolumeTable::FirstDiameter;
-             diameter < calc::TLogVolumeTable::FirstDiameter + calc::TLogVolumeTable::RowCount; ++diameter) {
+        for (int diameter = calc::TLogVolumeTable::kFirstDiameter;
+             diameter < calc::TLogVolumeTable::kFirstDiameter + calc::TLogVolumeTable::kRowCount; ++diameter) {
             for (int quantity = 1; quantity <= kMaxLogQuantity; ++quantity) {
                 const auto volume = calc::RoundLogVolume(length, diameter, quantity);
                 out.Line("log " + lengthText + " " + std::to_string(diameter) + " " + std::to_string(quantity) +
