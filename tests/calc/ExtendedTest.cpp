@@ -296,8 +296,9 @@ TEST(ExtendedConversion, ToUInt64TakesIntegralValues)
     EXPECT_EQ(Make(1, 63).ToUInt64(), kTop);
 }
 
+#if GTEST_HAS_DEATH_TEST
 // Debug and sanitizer builds stop at the precondition's assert; a release build raises where it
-// can tell.
+// can tell. (WebAssembly has no processes to die in.)
 void ToUInt64OutsideItsPrecondition(const Extended& x)
 {
     try {
@@ -312,6 +313,7 @@ TEST(ExtendedConversionDeathTest, ToUInt64AssertsItsPrecondition)
     for (const Extended& x : {Make(1, 64), Make(1, 0, true), kQuietNaN, Make(3, -1)})
         EXPECT_DEBUG_DEATH(ToUInt64OutsideItsPrecondition(x), "IsUInt64");
 }
+#endif
 
 TEST(ExtendedComparison, OrdersValuesAsNumbers)
 {
