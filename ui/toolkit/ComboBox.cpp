@@ -117,4 +117,13 @@ void TComboBox::SelectedByUser(int index) noexcept
     Guarded(this, [&] { SetItemIndex(index); });
 }
 
+int TComboBox::TextEdited(const TEditState& after) noexcept
+{
+    Guarded(this, [&] {
+        itemIndex_ = SelectionAfterEdit(items_.Items(), after.Text);
+        shown_ = after;
+    });
+    return itemIndex_;
+}
+
 } // namespace toolkit

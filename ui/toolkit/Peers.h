@@ -116,6 +116,11 @@ public:
     virtual TComboAnswer BackspaceTyped(const TEditState& before) noexcept = 0;
     // The user picked an entry in the drop-down part or stepped to it with the arrow keys.
     virtual void SelectedByUser(int index) noexcept = 0;
+    // The user changed the edit text in any other way: a character that the answer above left to
+    // the edit part, Delete, cut, paste, undo. Returns the entry selected now (-1: none), which the
+    // peer selects natively while the edit part keeps `after`. Never reported for the peer's own
+    // changes (SetText, SetSelection, SetItems).
+    virtual int TextEdited(const TEditState& after) noexcept = 0;
 protected:
     ~ComboBoxEvents() = default;
 };

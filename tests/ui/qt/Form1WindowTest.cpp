@@ -239,9 +239,9 @@ private slots:
         Type(QStringLiteral("0"));
         QCOMPARE(EditText(Form1->ComboBox5), QStringLiteral("100"));
         QCOMPARE(Form1->ComboBox5->ItemIndex(), 90);
-        // A character that begins no entry goes in as typed; the selection stays.
+        // A character that begins no entry goes in as typed; "1007" is no entry, so none is selected.
         Type(QStringLiteral("7"));
-        QCOMPARE(Form1->ComboBox5->ItemIndex(), 90);
+        QCOMPARE(Form1->ComboBox5->ItemIndex(), -1);
         QVERIFY(QApplication::activePopupWidget() == nullptr);  // typing never opens the drop-down
     }
 

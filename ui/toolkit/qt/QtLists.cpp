@@ -1,5 +1,6 @@
 // Editable drop-down lists. Qt's own completion and index tracking are off: the front decides
-// which entry is selected, and this peer keeps QComboBox's current index equal to it.
+// which entry is selected, and this peer keeps QComboBox's current index equal to it. Typed
+// characters and Backspace go to the front first; every other edit is reported after the fact.
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -42,6 +43,13 @@ public:
         connect(this, &QComboBox::activated, this, [this](int index) {
             if (!applying_)
                 events_.SelectedByUser(index);
+        });
+        // Every other edit by the user (Qt never reports its own setText here).
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+            if (!applying_) {
+                const TEditState after = EditStateOf(*lineEdit());
+                Apply(events_.TextEdited(after), after);
+            }
         });
     }
 

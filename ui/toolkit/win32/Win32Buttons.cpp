@@ -1,6 +1,6 @@
 // Push buttons: a click, Space, or Enter while the button has the focus calls the front. The dialog
 // manager presses a default button on Enter, so a button is the default one exactly while it has
-// the focus (and looks it); no button is one otherwise.
+// the focus (and looks it), however the focus came; no button is one otherwise.
 
 #include "ui/toolkit/win32/Win32Controls.h"
 #include "ui/toolkit/win32/Win32Peer.h"
@@ -26,15 +26,27 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        if (message == WM_SETFOCUS || message == WM_KILLFOCUS) {
-            const WPARAM style = message == WM_SETFOCUS ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-            SendMessageW(Handle(), BM_SETSTYLE, style, TRUE);
+        switch (message) {
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            focused_ = message == WM_SETFOCUS;
+            SendMessageW(Handle(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+            break;
+        case BM_SETSTYLE:
+            // The dialog manager's Tab takes the default look from every button and gives it back
+            // only to the dialog's default button, which our windows have none of: whoever asks,
+            // the button is the default one exactly while it has the focus.
+            wParam = (wParam & ~static_cast<WPARAM>(BS_TYPEMASK)) | (focused_ ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+            break;
+        default:
+            break;
         }
         return Default(message, wParam, lParam);
     }
 
 private:
     backend::ButtonEvents& events_;
+    bool focused_ = false;
 };
 
 } // namespace

@@ -1,7 +1,7 @@
 // Editable drop-down lists: a system COMBOBOX (CBS_DROPDOWN), whose edit part is subclassed so that
 // typed characters and Backspace go to the front's completion rules first. The front decides which
-// entry is selected; this peer keeps the native selection equal to it and reports only the user's
-// picks and arrow steps.
+// entry is selected; this peer keeps the native selection equal to it and reports the user's picks,
+// arrow steps and every other change of the edit text.
 
 #include <algorithm>
 
@@ -57,8 +57,10 @@ public:
     }
     void SetText(const std::string& text) override
     {
+        applying_ = true;
         if (edit_)
             SetWindowTextW(edit_->Handle(), ToWide(text).c_str());
+        applying_ = false;
     }
     void SetItems(const std::vector<std::string>& items) override
     {
@@ -96,6 +98,10 @@ public:
     {
         if (applying_)
             return;
+        if (code == CBN_EDITCHANGE) {
+            SelectInListOnly(events_.TextEdited(EditState()));
+            return;
+        }
         const int index = static_cast<int>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0));
         const bool dropped = SendMessageW(Handle(), CB_GETDROPPEDSTATE, 0, 0) != 0;
         // A pick in the opened list comes with SELENDOK; a step with the arrows in the closed list
@@ -119,6 +125,16 @@ protected:
     HWND FocusWindow() const override { return edit_ ? edit_->Handle() : Handle(); }
 
 private:
+    // The native selection follows the front's without touching the text the user left in the
+    // edit part (CB_SETCURSEL would show the entry's text).
+    void SelectInListOnly(int index)
+    {
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        if (GetComboBoxInfo(Handle(), &info) && info.hwndList != nullptr)
+            SendMessageW(info.hwndList, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    }
+
     bool Apply(const TComboAnswer& answer)
     {
         if (answer.Consumed)
