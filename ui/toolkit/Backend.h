@@ -60,8 +60,7 @@ public:
     // Throws std::runtime_error("Cannot open clipboard") when the clipboard cannot be opened.
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual void Beep() = 0;
-    // The full path of the running executable, passed through the OEM-to-ANSI conversion where
-    // the platform has one; and the separator of its folders.
+    // The full path of the running executable, and the separator of its folders.
     virtual std::string ExecutablePath() = 0;
     virtual char PathSeparator() const = 0;
     // Lower-case by the rules of the user's locale (Cyrillic capitals too).

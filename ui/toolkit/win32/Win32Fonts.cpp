@@ -18,7 +18,9 @@ HFONT Fonts::Get(const TFont& font)
     LOGFONTW description{};
     description.lfHeight = font.Height;
     description.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
-    description.lfCharSet = DEFAULT_CHARSET;
+    // The window's texts are Russian: under a Western code page the default character set would
+    // pick a face without Cyrillic, whose letters draw as bars.
+    description.lfCharSet = RUSSIAN_CHARSET;
     description.lfOutPrecision = OUT_DEFAULT_PRECIS;
     description.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     description.lfQuality = DEFAULT_QUALITY;
