@@ -88,11 +88,21 @@ void FormWindow::SetTabSequence(const std::vector<backend::WinControlPeer*>& seq
 
 void FormWindow::ArrangeChildren()
 {
-    ArrangeZOrder(Handle(), tabSequence_);
+    arrangementDue_ = true;
+    if (IsWindowVisible(Handle()))
+        ArrangeIfDue();
+}
+
+void FormWindow::ArrangeIfDue()
+{
+    if (arrangementDue_)
+        ArrangeZOrder(Handle(), tabSequence_);
+    arrangementDue_ = false;
 }
 
 void FormWindow::Show(TShowRequest request)
 {
+    ArrangeIfDue();
     Owner().FormShown(*this, request);
     switch (request) {
     case TShowRequest::Maximized:

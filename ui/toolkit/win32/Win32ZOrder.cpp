@@ -95,9 +95,20 @@ void ArrangeZOrder(HWND form, const std::vector<HWND>& tabSequence)
     Arrangement arrangement(form);
     arrangement.PlaceSequence(tabSequence);
     arrangement.PlaceRest(form);
-    // Each goes below its siblings in turn, so every container's children end up in the order found.
+    // Each container's children in the order found; only a window that stands elsewhere is moved,
+    // right after its predecessor, so that arranging an arranged form moves nothing.
+    std::map<HWND, std::vector<HWND>> wanted;
     for (HWND window : arrangement.Order())
-        SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        wanted[GetParent(window)].push_back(window);
+    for (const auto& [container, order] : wanted) {
+        std::vector<HWND> current = ChildrenOf(container);
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (i < current.size() && current[i] == order[i])
+                continue;
+            SetWindowPos(order[i], i == 0 ? HWND_TOP : order[i - 1], 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            current = ChildrenOf(container);
+        }
+    }
 }
 
 } // namespace toolkit::win32
