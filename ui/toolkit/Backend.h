@@ -28,13 +28,17 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    // ---- Controls (the parent peer exists already; a form's owner is the application window)
+    // ---- Controls (the parent peer exists already; a form's owner is the application window).
+    // A control is created where it stands (`bounds` within the parent), so that nothing is
+    // placed twice while the window is built.
     virtual std::unique_ptr<FormPeer> CreateForm(FormEvents& events) = 0;
-    virtual std::unique_ptr<GroupBoxPeer> CreateGroupBox(WinControlPeer& parent) = 0;
-    virtual std::unique_ptr<LabelPeer> CreateLabel(WinControlPeer& parent) = 0;
-    virtual std::unique_ptr<ButtonPeer> CreateButton(WinControlPeer& parent, ButtonEvents& events) = 0;
-    virtual std::unique_ptr<EditPeer> CreateEdit(WinControlPeer& parent, EditEvents& events) = 0;
-    virtual std::unique_ptr<ComboBoxPeer> CreateComboBox(WinControlPeer& parent, ComboBoxEvents& events) = 0;
+    virtual std::unique_ptr<GroupBoxPeer> CreateGroupBox(WinControlPeer& parent, const TRect& bounds) = 0;
+    virtual std::unique_ptr<LabelPeer> CreateLabel(WinControlPeer& parent, const TRect& bounds) = 0;
+    virtual std::unique_ptr<ButtonPeer> CreateButton(WinControlPeer& parent, const TRect& bounds,
+                                                     ButtonEvents& events) = 0;
+    virtual std::unique_ptr<EditPeer> CreateEdit(WinControlPeer& parent, const TRect& bounds, EditEvents& events) = 0;
+    virtual std::unique_ptr<ComboBoxPeer> CreateComboBox(WinControlPeer& parent, const TRect& bounds,
+                                                         ComboBoxEvents& events) = 0;
 
     // ---- The application window: the program's single taskbar entry, owner of every window.
     // Created hidden (zero size, at the centre of the primary screen) before any form.

@@ -70,7 +70,7 @@ void TComboBox::ItemsChanged()
 
 std::unique_ptr<backend::ControlPeer> TComboBox::CreatePeer(backend::WinControlPeer& parent)
 {
-    return CurrentBackend()->CreateComboBox(parent, *this);
+    return CurrentBackend()->CreateComboBox(parent, BoundsRect(), *this);
 }
 
 void TComboBox::InitializePeer()

@@ -53,13 +53,13 @@ void TLabel::ShowFitted()
 
 std::unique_ptr<backend::ControlPeer> TLabel::CreatePeer(backend::WinControlPeer& parent)
 {
-    return CurrentBackend()->CreateLabel(parent);
+    AdjustBounds(); // created at the size of what it shows in its parent
+    return CurrentBackend()->CreateLabel(parent, BoundsRect());
 }
 
 void TLabel::InitializePeer()
 {
-    AdjustBounds(); // the font may have changed since the caption was set
-    TControl::InitializePeer();
+    TControl::InitializePeer(); // sized in CreatePeer, in the font it has now
     ShowFitted();
     // The buddy may be created after the label; the form ties them once all exist.
     if (focusControl_ != nullptr && focusControl_->HandleAllocated())

@@ -147,6 +147,7 @@ struct Script {
     std::size_t next = 0;
     DWORD deadline = 0;
     bool timedOut = false;
+    bool inStep = false; // a step that runs the message loop (a key press) sees the timer again
 };
 
 Script* running = nullptr;
@@ -166,8 +167,13 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD)
     Script* script = running;
     if (script == nullptr)
         return;
+    if (script->inStep)
+        return; // the step is not done yet: it must not run again inside itself
     if (script->next < script->steps.size() && GetTickCount() < script->deadline) {
-        if (script->steps[script->next]())
+        script->inStep = true;
+        const bool done = script->steps[script->next]();
+        script->inStep = false;
+        if (done)
             ++script->next;
         return;
     }

@@ -42,31 +42,32 @@ std::unique_ptr<backend::FormPeer> Win32Backend::CreateForm(backend::FormEvents&
     return CreateFormPeer(*this, events);
 }
 
-std::unique_ptr<backend::GroupBoxPeer> Win32Backend::CreateGroupBox(backend::WinControlPeer& parent)
+std::unique_ptr<backend::GroupBoxPeer> Win32Backend::CreateGroupBox(backend::WinControlPeer& parent, const TRect& bounds)
 {
-    return CreateGroupBoxPeer(*this, parent);
+    return CreateGroupBoxPeer(*this, parent, bounds);
 }
 
-std::unique_ptr<backend::LabelPeer> Win32Backend::CreateLabel(backend::WinControlPeer& parent)
+std::unique_ptr<backend::LabelPeer> Win32Backend::CreateLabel(backend::WinControlPeer& parent, const TRect& bounds)
 {
-    return CreateLabelPeer(*this, parent);
+    return CreateLabelPeer(*this, parent, bounds);
 }
 
-std::unique_ptr<backend::ButtonPeer> Win32Backend::CreateButton(backend::WinControlPeer& parent,
+std::unique_ptr<backend::ButtonPeer> Win32Backend::CreateButton(backend::WinControlPeer& parent, const TRect& bounds,
                                                                 backend::ButtonEvents& events)
 {
-    return CreateButtonPeer(*this, parent, events);
+    return CreateButtonPeer(*this, parent, bounds, events);
 }
 
-std::unique_ptr<backend::EditPeer> Win32Backend::CreateEdit(backend::WinControlPeer& parent, backend::EditEvents& events)
+std::unique_ptr<backend::EditPeer> Win32Backend::CreateEdit(backend::WinControlPeer& parent, const TRect& bounds,
+                                                       backend::EditEvents& events)
 {
-    return CreateEditPeer(*this, parent, events);
+    return CreateEditPeer(*this, parent, bounds, events);
 }
 
-std::unique_ptr<backend::ComboBoxPeer> Win32Backend::CreateComboBox(backend::WinControlPeer& parent,
+std::unique_ptr<backend::ComboBoxPeer> Win32Backend::CreateComboBox(backend::WinControlPeer& parent, const TRect& bounds,
                                                                     backend::ComboBoxEvents& events)
 {
-    return CreateComboBoxPeer(*this, parent, events);
+    return CreateComboBoxPeer(*this, parent, bounds, events);
 }
 
 // ---- The application window and the forms -----------------------------------------------------

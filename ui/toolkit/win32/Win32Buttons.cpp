@@ -11,10 +11,11 @@ namespace {
 
 class ButtonWindow final : public Win32WinPeer<backend::ButtonPeer> {
 public:
-    ButtonWindow(Win32Backend& backend, const backend::ControlPeer& parent, backend::ButtonEvents& events)
+    ButtonWindow(Win32Backend& backend, const backend::ControlPeer& parent, const TRect& bounds,
+                 backend::ButtonEvents& events)
         : Win32WinPeer(backend), events_(events)
     {
-        CreateChild(L"BUTTON", BS_PUSHBUTTON, 0, parent);
+        CreateChild(L"BUTTON", BS_PUSHBUTTON, 0, parent, bounds);
     }
 
     void Notified(WORD code) override
@@ -52,9 +53,9 @@ private:
 } // namespace
 
 std::unique_ptr<backend::ButtonPeer> CreateButtonPeer(Win32Backend& backend, backend::WinControlPeer& parent,
-                                                      backend::ButtonEvents& events)
+                                                      const TRect& bounds, backend::ButtonEvents& events)
 {
-    return std::make_unique<ButtonWindow>(backend, parent, events);
+    return std::make_unique<ButtonWindow>(backend, parent, bounds, events);
 }
 
 } // namespace toolkit::win32

@@ -30,10 +30,12 @@ private:
 
 class ComboBoxWindow final : public Win32WinPeer<backend::ComboBoxPeer> {
 public:
-    ComboBoxWindow(Win32Backend& backend, const backend::ControlPeer& parent, backend::ComboBoxEvents& events)
-        : Win32WinPeer(backend), events_(events)
+    ComboBoxWindow(Win32Backend& backend, const backend::ControlPeer& parent, const TRect& bounds,
+                   backend::ComboBoxEvents& events)
+        : Win32WinPeer(backend), events_(events), bounds_(bounds)
     {
-        CreateChild(L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL, 0, parent);
+        // As high as the closed list and the opened one of DropDownCount entries together.
+        CreateChild(L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL, 0, parent, DroppedBounds());
         COMBOBOXINFO info{};
         info.cbSize = sizeof info;
         if (GetComboBoxInfo(Handle(), &info) && info.hwndItem != nullptr)
@@ -154,8 +156,17 @@ private:
             field += bounds_.Height - ClosedHeight();
             SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
         }
-        const int dropped = bounds_.Height + dropDownCount_ * ItemHeight + 2;
-        SetWindowPos(Handle(), nullptr, bounds_.Left, bounds_.Top, bounds_.Width, dropped, SWP_NOZORDER | SWP_NOACTIVATE);
+        const TRect dropped = DroppedBounds();
+        RECT now;
+        GetWindowRect(Handle(), &now);
+        MapWindowPoints(nullptr, GetParent(Handle()), reinterpret_cast<POINT*>(&now), 2);
+        if (TRect{now.left, now.top, now.right - now.left, now.bottom - now.top} != dropped)
+            SetWindowPos(Handle(), nullptr, dropped.Left, dropped.Top, dropped.Width, dropped.Height,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    TRect DroppedBounds() const
+    {
+        return {bounds_.Left, bounds_.Top, bounds_.Width, bounds_.Height + dropDownCount_ * ItemHeight + 2};
     }
     int ClosedHeight() const
     {
@@ -181,9 +192,9 @@ LRESULT ComboEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 } // namespace
 
 std::unique_ptr<backend::ComboBoxPeer> CreateComboBoxPeer(Win32Backend& backend, backend::WinControlPeer& parent,
-                                                          backend::ComboBoxEvents& events)
+                                                          const TRect& bounds, backend::ComboBoxEvents& events)
 {
-    return std::make_unique<ComboBoxWindow>(backend, parent, events);
+    return std::make_unique<ComboBoxWindow>(backend, parent, bounds, events);
 }
 
 } // namespace toolkit::win32

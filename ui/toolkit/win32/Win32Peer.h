@@ -21,6 +21,9 @@ public:
 
     void SetBounds(const TRect& bounds) override
     {
+        if (bounds == placed_)
+            return; // created there already, or put there before
+        placed_ = bounds;
         SetWindowPos(Handle(), nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -52,16 +55,20 @@ protected:
     Win32Backend& Owner() const { return backend_; }
     bool IsStyled(DWORD style) const { return (GetWindowLongPtrW(Handle(), GWL_STYLE) & style) != 0; }
 
-    // Created visible: the front shows its controls unless told otherwise, and the window they
-    // stand in is hidden until it is shown whole.
-    void CreateChild(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, const backend::ControlPeer& parent)
+    // Created where it stands, and visible: the front shows its controls unless told otherwise,
+    // and the window they stand in is hidden until it is shown whole.
+    void CreateChild(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, const backend::ControlPeer& parent,
+                     const TRect& bounds)
     {
-        Attach(CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0,
-                               0, 0, HandleOf(parent), NextControlId(), GetModuleHandleW(nullptr), nullptr));
+        placed_ = bounds;
+        Attach(CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style,
+                               bounds.Left, bounds.Top, bounds.Width, bounds.Height, HandleOf(parent), NextControlId(),
+                               GetModuleHandleW(nullptr), nullptr));
     }
 
 private:
     Win32Backend& backend_;
+    TRect placed_;
 };
 
 // A peer that can take the keyboard focus: a tab stop carries WS_TABSTOP, which the dialog

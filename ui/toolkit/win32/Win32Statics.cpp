@@ -12,11 +12,12 @@ namespace {
 
 class GroupBoxWindow final : public Win32WinPeer<backend::GroupBoxPeer> {
 public:
-    GroupBoxWindow(Win32Backend& backend, const backend::ControlPeer& parent) : Win32WinPeer(backend)
+    GroupBoxWindow(Win32Backend& backend, const backend::ControlPeer& parent, const TRect& bounds)
+        : Win32WinPeer(backend)
     {
         // A control parent: the dialog manager's Tab walks into it.
         CreateChild(OwnWindowClass(L"KubaturnikGroupBox", CS_HREDRAW | CS_VREDRAW), WS_CLIPCHILDREN,
-                    WS_EX_CONTROLPARENT, parent);
+                    WS_EX_CONTROLPARENT, parent, bounds);
     }
 
     void SetText(const std::string& text) override
@@ -87,11 +88,12 @@ private:
 // cut to fit is drawn here as its beginning with "…", and the whole is the label's tooltip.
 class LabelWindow final : public Win32Peer<backend::LabelPeer> {
 public:
-    LabelWindow(Win32Backend& backend, const backend::ControlPeer& parent) : Win32Peer(backend)
+    LabelWindow(Win32Backend& backend, const backend::ControlPeer& parent, const TRect& bounds)
+        : Win32Peer(backend)
     {
         // One line, cut off at its edge; no "&" prefixes in the captions; SS_NOTIFY lets the
         // mouse reach it for the tooltip.
-        CreateChild(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, 0, parent);
+        CreateChild(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, 0, parent, bounds);
     }
 
     void SetShownText(const std::string& shown) override
@@ -156,14 +158,16 @@ private:
 
 } // namespace
 
-std::unique_ptr<backend::GroupBoxPeer> CreateGroupBoxPeer(Win32Backend& backend, backend::WinControlPeer& parent)
+std::unique_ptr<backend::GroupBoxPeer> CreateGroupBoxPeer(Win32Backend& backend, backend::WinControlPeer& parent,
+                                                          const TRect& bounds)
 {
-    return std::make_unique<GroupBoxWindow>(backend, parent);
+    return std::make_unique<GroupBoxWindow>(backend, parent, bounds);
 }
 
-std::unique_ptr<backend::LabelPeer> CreateLabelPeer(Win32Backend& backend, backend::WinControlPeer& parent)
+std::unique_ptr<backend::LabelPeer> CreateLabelPeer(Win32Backend& backend, backend::WinControlPeer& parent,
+                                                    const TRect& bounds)
 {
-    return std::make_unique<LabelWindow>(backend, parent);
+    return std::make_unique<LabelWindow>(backend, parent, bounds);
 }
 
 } // namespace toolkit::win32

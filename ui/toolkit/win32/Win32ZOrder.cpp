@@ -101,12 +101,14 @@ void ArrangeZOrder(HWND form, const std::vector<HWND>& tabSequence)
     for (HWND window : arrangement.Order())
         wanted[GetParent(window)].push_back(window);
     for (const auto& [container, order] : wanted) {
+        // Asked once; each move is then followed here, as the system makes it.
         std::vector<HWND> current = ChildrenOf(container);
         for (std::size_t i = 0; i < order.size(); ++i) {
             if (i < current.size() && current[i] == order[i])
                 continue;
             SetWindowPos(order[i], i == 0 ? HWND_TOP : order[i - 1], 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-            current = ChildrenOf(container);
+            std::erase(current, order[i]);
+            current.insert(current.begin() + static_cast<std::ptrdiff_t>(std::min(i, current.size())), order[i]);
         }
     }
 }
