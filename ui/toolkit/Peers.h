@@ -72,6 +72,7 @@ public:
 
 class ComboBoxPeer : public WinControlPeer {
 public:
+    // New entries; SetSelection always follows.
     virtual void SetItems(const std::vector<std::string>& items) = 0;
     // Makes `index` (-1: none) the native selected entry and shows `shown` in the edit part. The
     // native control must never move its selection on its own: completion, Enter and focus changes

@@ -140,9 +140,18 @@ void FormWindow::RestoreFocus()
 {
     HWND target = IsWithin(lastFocus_, Handle()) && IsWindowEnabled(lastFocus_) && IsWindowVisible(lastFocus_)
                       ? lastFocus_
-                      : GetNextDlgTabItem(Handle(), nullptr, FALSE);
+                      : FirstOfTabSequence();
     if (target != nullptr)
         ::SetFocus(target);
+}
+
+HWND FormWindow::FirstOfTabSequence() const
+{
+    // The sequence is known: no need to have the system walk the windows for it.
+    for (HWND control : tabSequence_)
+        if (IsWindowEnabled(control) && IsWindowVisible(control))
+            return control;
+    return GetNextDlgTabItem(Handle(), nullptr, FALSE);
 }
 
 LRESULT FormWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

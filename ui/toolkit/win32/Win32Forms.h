@@ -41,6 +41,7 @@ protected:
 private:
     void ApplyPlacement();
     void ArrangeIfDue();
+    HWND FirstOfTabSequence() const;
 
     backend::FormEvents& events_;
     TPoint position_;

@@ -64,14 +64,15 @@ public:
             SetWindowTextW(edit_->Handle(), ToWide(text).c_str());
         applying_ = false;
     }
+    // The front sets the selection and the shown text right after (SetSelection).
     void SetItems(const std::vector<std::string>& items) override
     {
-        const TEditState shown = EditState();
-        const int index = static_cast<int>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0));
-        SendMessageW(Handle(), CB_RESETCONTENT, 0, 0);
+        applying_ = true;
+        if (SendMessageW(Handle(), CB_GETCOUNT, 0, 0) > 0)
+            SendMessageW(Handle(), CB_RESETCONTENT, 0, 0);
         for (const std::string& item : items)
             SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(item).c_str()));
-        SetSelection(index < static_cast<int>(items.size()) ? index : -1, shown);
+        applying_ = false;
     }
     void SetSelection(int index, const TEditState& shown) override
     {
