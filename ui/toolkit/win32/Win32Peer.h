@@ -85,7 +85,13 @@ public:
         if (wanted != style)
             SetWindowLongPtrW(this->Handle(), GWL_STYLE, wanted);
     }
-    void SetFocus() override { ::SetFocus(this->Handle()); }
+    // Straight to the window that holds the focus (a list's edit part): going through the list
+    // would move the focus twice, and a window that has it already is left alone.
+    void SetFocus() override
+    {
+        if (GetFocus() != FocusWindow())
+            ::SetFocus(FocusWindow());
+    }
     bool Focused() const override { return GetFocus() != nullptr && GetFocus() == FocusWindow(); }
 
 protected:
