@@ -149,8 +149,10 @@ HWND FormWindow::FirstOfTabSequence() const
 {
     // The sequence is known: no need to have the system walk the windows for it.
     for (HWND control : tabSequence_)
-        if (IsWindowEnabled(control) && IsWindowVisible(control))
-            return control;
+        if (IsWindowEnabled(control) && IsWindowVisible(control)) {
+            const NativeWindow* object = FromHandle(control);
+            return object != nullptr ? object->FocusWindow() : control;
+        }
     return GetNextDlgTabItem(Handle(), nullptr, FALSE);
 }
 

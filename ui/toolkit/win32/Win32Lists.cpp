@@ -124,7 +124,6 @@ public:
         return Apply(events_.CharTyped(FromAnsi(std::string(1, key)), EditState()));
     }
 
-protected:
     HWND FocusWindow() const override { return edit_ ? edit_->Handle() : Handle(); }
 
 private:

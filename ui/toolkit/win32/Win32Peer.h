@@ -89,14 +89,10 @@ public:
     // would move the focus twice, and a window that has it already is left alone.
     void SetFocus() override
     {
-        if (GetFocus() != FocusWindow())
-            ::SetFocus(FocusWindow());
+        if (GetFocus() != this->FocusWindow())
+            ::SetFocus(this->FocusWindow());
     }
-    bool Focused() const override { return GetFocus() != nullptr && GetFocus() == FocusWindow(); }
-
-protected:
-    // The window that holds the focus when this control has it (a list's edit part).
-    virtual HWND FocusWindow() const { return this->Handle(); }
+    bool Focused() const override { return GetFocus() != nullptr && GetFocus() == this->FocusWindow(); }
 };
 
 } // namespace toolkit::win32
