@@ -57,13 +57,8 @@ public:
         if (bounds_.Height > 0)
             ApplyHeights();
     }
-    void SetText(const std::string& text) override
-    {
-        applying_ = true;
-        if (edit_)
-            SetWindowTextW(edit_->Handle(), ToWide(text).c_str());
-        applying_ = false;
-    }
+    // The edit part's text comes with SetSelection, which the front always sends after it.
+    void SetText(const std::string&) override {}
     // The front sets the selection and the shown text right after (SetSelection).
     void SetItems(const std::vector<std::string>& items) override
     {
