@@ -34,7 +34,7 @@ TControlLayout Box(std::string name, int left, int top, int width, int height, s
             "", "", "", ""};
 }
 
-// A label that captions the list or field named by forControl, or the result label beside it.
+// A label that captions the list, field or result label named by forControl.
 TControlLayout Caption(std::string name, std::string parent, int left, int top, int width, std::string text,
                        std::string forControl = "")
 {
@@ -97,7 +97,7 @@ TFormLayout MakeForm1Layout()
             Caption("Label1", "GroupBox1", 8, 24, 84, length, "ComboBox3"),
             Caption("Label2", "GroupBox1", 8, 48, 122, width, "ComboBox2"),
             Caption("Label3", "GroupBox1", 8, 72, 129, thickness, "ComboBox1"),
-            Caption("Label4", "GroupBox1", 8, 151, 178, "Объём бруса в кубических метрах:"),
+            Caption("Label4", "GroupBox1", 8, 151, 178, "Объём бруса в кубических метрах:", "Label5"),
             Result("Label5", "GroupBox1", 189, 151),
             Caption("Label6", "GroupBox1", 8, 101, 62, quantity, "Edit1"),
             List("ComboBox1", "GroupBox1", 144, 72, 89, {"100", "150", "180", "200"}, 0),
@@ -109,7 +109,7 @@ TFormLayout MakeForm1Layout()
             Box("GroupBox2", 488, 0, 249, 177, logs, 1),
             Caption("Label8", "GroupBox2", 8, 24, 84, length, "ComboBox4"),
             Caption("Label9", "GroupBox2", 8, 48, 126, "Диаметр в сантиметрах:", "ComboBox5"),
-            Caption("Label10", "GroupBox2", 8, 133, 185, "Объём брёвен в кубических метрах:"),
+            Caption("Label10", "GroupBox2", 8, 133, 185, "Объём брёвен в кубических метрах:", "Label12"),
             Result("Label12", "GroupBox2", 197, 133),
             Caption("Label11", "GroupBox2", 9, 76, 62, quantity, "Edit3"),
             // The program writes the half metres with a comma, whatever the user's decimal mark.
@@ -124,7 +124,7 @@ TFormLayout MakeForm1Layout()
             Caption("Label15", "GroupBox3", 8, 72, 129, thickness, "ComboBox6"),
             Caption("Label16", "GroupBox3", 8, 24, 84, length, "ComboBox8"),
             Result("Label17", "GroupBox3", 192, 151),
-            Caption("Label18", "GroupBox3", 8, 151, 179, "Объём досок в кубических метрах:"),
+            Caption("Label18", "GroupBox3", 8, 151, 179, "Объём досок в кубических метрах:", "Label17"),
             Caption("Label7", "GroupBox3", 8, 100, 62, quantity, "Edit2"),
             List("ComboBox6", "GroupBox3", 144, 72, 99, {"22", "25", "32", "40", "50"}, 0),
             List("ComboBox7", "GroupBox3", 136, 48, 107,

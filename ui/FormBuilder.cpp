@@ -85,12 +85,14 @@ void CreateControlOf(toolkit::TForm& form, const TFormLayout& formLayout, const 
     bindings.BindField(control);
 }
 
-// A caption label names its list or field, for the user and for a screen reader alike.
+// A caption label names its list or field, for the user and for a screen reader alike; a result
+// label it names for the screen reader only (a label takes no focus).
 void TieCaptionLabel(toolkit::TForm& form, const TControlLayout& layout)
 {
     auto& label = Named<toolkit::TLabel>(form, layout.Name, layout.Name);
-    auto& control = Named<TWinControl>(form, layout.FocusControl, layout.Name);
-    label.SetFocusControl(&control);
+    auto& control = Named<TControl>(form, layout.FocusControl, layout.Name);
+    if (auto* focusable = dynamic_cast<TWinControl*>(&control))
+        label.SetFocusControl(focusable);
     control.SetAccessibleName(layout.Caption);
 }
 

@@ -26,7 +26,7 @@ struct TControlLayout {
     int TabOrder = NoTabOrder;  // order among the siblings; NoTabOrder for labels
     std::string OnClick;        // name of the bound handler, empty when none
     std::string OnKeyPress;
-    std::string FocusControl;   // a caption label names the list or field it captions
+    std::string FocusControl;   // a caption label names the list, field or result label it captions
     std::string AccessibleDescription;
 };
 

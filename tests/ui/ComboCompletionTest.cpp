@@ -1,4 +1,4 @@
-// The editable list's completion and Backspace rule, as a table of edit states.
+// The editable list's completion, Backspace and other-edit rules, as tables of edit states.
 
 #include <gtest/gtest.h>
 
@@ -93,5 +93,38 @@ INSTANTIATE_TEST_SUITE_P(
         BackspaceCase{"EmptyChangesNothing", {"", 0, 0}, 4, {true, 4, {"", 0, 0}}},
         BackspaceCase{"CyrillicCharacter", {"ёж", 2, 0}, 1, {true, -1, {"ё", 1, 0}}}),
     [](const testing::TestParamInfo<BackspaceCase>& info) { return info.param.name; });
+
+struct EditCase {
+    const char* name;
+    std::vector<std::string> entries;
+    std::string text;
+    int index;
+};
+
+class OtherEdit : public testing::TestWithParam<EditCase> {};
+
+TEST_P(OtherEdit, SelectsTheEntryThatTheTextEqualsOrNone)
+{
+    const EditCase& c = GetParam();
+    EXPECT_EQ(toolkit::SelectionAfterEdit(c.entries, c.text), c.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, OtherEdit,
+    testing::Values(
+        // "30" and a "7" that begins no entry: the list shows "307" and must not compute for 30.
+        EditCase{"CharacterThatBeginsNoEntry", Diameters(), "307", -1},
+        EditCase{"DeleteLeavesAnEntry", Diameters(), "30", 20},
+        EditCase{"PastedEntry", Diameters(), "100", 90},
+        // Only the whole text counts: a beginning, a padded or a differently written number is none.
+        EditCase{"BeginningOfAnEntryIsNone", Diameters(), "1", -1},
+        EditCase{"SpaceAroundIsNone", Diameters(), " 30", -1},
+        EditCase{"LeadingZeroIsNone", Diameters(), "030", -1},
+        EditCase{"PointForCommaIsNone", Lengths, "3.5", -1},
+        EditCase{"CommaEntry", Lengths, "3,5", 1},
+        EditCase{"CutToNothing", Diameters(), "", -1},
+        EditCase{"FirstOfEqualEntries", {"6", "7", "6"}, "6", 0},
+        EditCase{"CyrillicEntry", {"ёлка", "ель"}, "ель", 1}),
+    [](const testing::TestParamInfo<EditCase>& info) { return info.param.name; });
 
 } // namespace

@@ -77,9 +77,9 @@ TEST(Form1Layout, ControlsLieInsideTheirFrames)
     }
 }
 
-// A caption label names the list or field on its own row in its own group box: what a screen reader
-// announces for that control.
-TEST(Form1Layout, CaptionLabelsNameTheListOrFieldBesideThem)
+// A caption label names the list, field or result label on its own row in its own group box: what a
+// screen reader announces for that control.
+TEST(Form1Layout, CaptionLabelsNameTheListFieldOrResultBesideThem)
 {
     int captioned = 0;
     for (const TControlLayout& label : Layout().Controls) {
@@ -88,14 +88,15 @@ TEST(Form1Layout, CaptionLabelsNameTheListOrFieldBesideThem)
         }
         const TControlLayout& control = Control(label.FocusControl);
         EXPECT_EQ(label.Class, TControlClass::Label) << label.Name;
-        EXPECT_TRUE(ui::TakesFocus(control.Class)) << label.Name;
+        EXPECT_TRUE(ui::TakesFocus(control.Class) || (control.Class == TControlClass::Label && control.Bold))
+            << label.Name;
         EXPECT_EQ(control.Parent, label.Parent) << label.Name;
         EXPECT_GE(label.Top, control.Top) << label.Name;
         EXPECT_LE(label.Top + label.Height, control.Top + control.Height) << label.Name;
         EXPECT_LT(label.Left + label.Width, control.Left) << label.Name;
         ++captioned;
     }
-    EXPECT_EQ(captioned, 11);  // eight lists and three fields
+    EXPECT_EQ(captioned, 14);  // eight lists, three fields and three results
 }
 
 TEST(Form1Layout, ListsHoldTheirEntriesInOrder)

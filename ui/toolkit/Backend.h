@@ -28,13 +28,17 @@ class Backend {
 public:
     virtual ~Backend() = default;
 
-    // ---- Controls (the parent peer exists already; a form's owner is the application window)
+    // ---- Controls (the parent peer exists already; a form's owner is the application window).
+    // A control is created where it stands (`bounds` within the parent), so that nothing is
+    // placed twice while the window is built.
     virtual std::unique_ptr<FormPeer> CreateForm(FormEvents& events) = 0;
-    virtual std::unique_ptr<GroupBoxPeer> CreateGroupBox(WinControlPeer& parent) = 0;
-    virtual std::unique_ptr<LabelPeer> CreateLabel(WinControlPeer& parent) = 0;
-    virtual std::unique_ptr<ButtonPeer> CreateButton(WinControlPeer& parent, ButtonEvents& events) = 0;
-    virtual std::unique_ptr<EditPeer> CreateEdit(WinControlPeer& parent, EditEvents& events) = 0;
-    virtual std::unique_ptr<ComboBoxPeer> CreateComboBox(WinControlPeer& parent, ComboBoxEvents& events) = 0;
+    virtual std::unique_ptr<GroupBoxPeer> CreateGroupBox(WinControlPeer& parent, const TRect& bounds) = 0;
+    virtual std::unique_ptr<LabelPeer> CreateLabel(WinControlPeer& parent, const TRect& bounds) = 0;
+    virtual std::unique_ptr<ButtonPeer> CreateButton(WinControlPeer& parent, const TRect& bounds,
+                                                     ButtonEvents& events) = 0;
+    virtual std::unique_ptr<EditPeer> CreateEdit(WinControlPeer& parent, const TRect& bounds, EditEvents& events) = 0;
+    virtual std::unique_ptr<ComboBoxPeer> CreateComboBox(WinControlPeer& parent, const TRect& bounds,
+                                                         ComboBoxEvents& events) = 0;
 
     // ---- The application window: the program's single taskbar entry, owner of every window.
     // Created hidden (zero size, at the centre of the primary screen) before any form.
@@ -60,8 +64,7 @@ public:
     // Throws std::runtime_error("Cannot open clipboard") when the clipboard cannot be opened.
     virtual void SetClipboardText(const std::string& text) = 0;
     virtual void Beep() = 0;
-    // The full path of the running executable, passed through the OEM-to-ANSI conversion where
-    // the platform has one; and the separator of its folders.
+    // The full path of the running executable, and the separator of its folders.
     virtual std::string ExecutablePath() = 0;
     virtual char PathSeparator() const = 0;
     // Lower-case by the rules of the user's locale (Cyrillic capitals too).

@@ -23,7 +23,7 @@ void TButton::Clicked() noexcept
 
 std::unique_ptr<backend::ControlPeer> TButton::CreatePeer(backend::WinControlPeer& parent)
 {
-    return CurrentBackend()->CreateButton(parent, *this);
+    return CurrentBackend()->CreateButton(parent, BoundsRect(), *this);
 }
 
 } // namespace toolkit

@@ -63,7 +63,7 @@ void TComboBox::ItemsChanged()
 
 std::unique_ptr<backend::ControlPeer> TComboBox::CreatePeer(backend::WinControlPeer& parent)
 {
-    return CurrentBackend()->CreateComboBox(parent, *this);
+    return CurrentBackend()->CreateComboBox(parent, BoundsRect(), *this);
 }
 
 void TComboBox::InitializePeer()
@@ -107,6 +107,15 @@ TComboAnswer TComboBox::BackspaceTyped(const TEditState& before) noexcept
 void TComboBox::SelectedByUser(int index) noexcept
 {
     Guarded(this, [&] { SetItemIndex(index); });
+}
+
+int TComboBox::TextEdited(const TEditState& after) noexcept
+{
+    Guarded(this, [&] {
+        itemIndex_ = SelectionAfterEdit(items_.Items(), after.Text);
+        shown_ = after;
+    });
+    return itemIndex_;
 }
 
 } // namespace toolkit

@@ -1,7 +1,8 @@
 #pragma once
 // TComboBox: an editable drop-down list. The layer, not the native control, decides which entry is
-// selected: picking or stepping selects an entry, typing completes from the entries and Backspace
-// leaves no entry selected (ComboCompletion.h); typing never opens the drop-down part.
+// selected: picking or stepping selects an entry, typing completes from the entries, Backspace
+// leaves no entry selected and any other edit selects the entry that the text equals, or none
+// (ComboCompletion.h); typing never opens the drop-down part.
 
 #include "ui/toolkit/Control.h"
 #include "ui/toolkit/Strings.h"
@@ -37,6 +38,7 @@ private:
     TComboAnswer CharTyped(const std::string& character, const TEditState& before) noexcept override;
     TComboAnswer BackspaceTyped(const TEditState& before) noexcept override;
     void SelectedByUser(int index) noexcept override;
+    int TextEdited(const TEditState& after) noexcept override;
 
     TStrings items_;
     int itemIndex_ = -1;

@@ -47,4 +47,12 @@ TComboAnswer ApplyBackspace(const TEditState& before, int index)
     return {true, -1, {text, start, 0}};
 }
 
+int SelectionAfterEdit(const std::vector<std::string>& entries, const std::string& text)
+{
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i] == text)
+            return static_cast<int>(i);
+    return -1;
+}
+
 } // namespace toolkit

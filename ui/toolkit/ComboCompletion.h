@@ -7,7 +7,7 @@
 // whole edit text followed by the character, wherever the caret stands. The first entry that begins
 // with the search text becomes the selected one and is shown with the part after the search text
 // highlighted; the character is consumed. When no entry begins with it, the character is left to
-// the edit part and the selection does not change.
+// the edit part, and the rule for other edits below decides the selection.
 //   entries "10".."100", "100" all highlighted, '1' -> entry "10", shows "1[0]"
 //   then '5'                                         -> entry "15", shows "15" (nothing highlighted)
 //
@@ -16,6 +16,12 @@
 // is selected afterwards, also when the rest equals an entry or nothing was removed. In an empty
 // edit part Backspace changes nothing.
 //   "100", caret at the end -> "10", no entry selected
+//
+// Any other change of the edit text by the user (a character that begins no entry, Delete, cut,
+// paste, undo) selects the first entry whose text equals the new edit text exactly, or none, so a
+// calculation never reads a value that the list no longer shows.
+//   entries "10".."100", "30" with a "7" typed behind it -> "307", no entry selected
+//   "305" with the "5" deleted                            -> "30", entry "30"
 
 #include <string>
 #include <vector>
@@ -28,5 +34,7 @@ namespace toolkit {
 TComboAnswer CompleteTypedCharacter(const std::vector<std::string>& entries, const TEditState& before,
                                     int index, const std::string& character);
 TComboAnswer ApplyBackspace(const TEditState& before, int index);
+// The entry selected after another edit that left `text` in the edit part (-1: none).
+int SelectionAfterEdit(const std::vector<std::string>& entries, const std::string& text);
 
 } // namespace toolkit

@@ -117,6 +117,10 @@ public:
 
     backend::WinControlPeer* WinPeer() const { return static_cast<backend::WinControlPeer*>(Peer()); }
 
+    // Where a child's text must end, in this control's client coordinates: a label's text that
+    // would run past it is shown cut, with "…" (Label.h).
+    virtual int TextRoomRight() const { return Width(); }
+
 protected:
     void InitializePeer() override;
     void CreateHandle() override;

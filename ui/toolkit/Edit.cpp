@@ -72,7 +72,7 @@ char TEdit::KeyPressed(char key) noexcept
 
 std::unique_ptr<backend::ControlPeer> TEdit::CreatePeer(backend::WinControlPeer& parent)
 {
-    return CurrentBackend()->CreateEdit(parent, *this);
+    return CurrentBackend()->CreateEdit(parent, BoundsRect(), *this);
 }
 
 void TEdit::InitializePeer()

@@ -13,6 +13,7 @@ public:
     ~TForm() override;
 
     int ClientWidth() const { return clientSize_.Width; }
+    int TextRoomRight() const override { return ClientWidth(); }
     int ClientHeight() const { return clientSize_.Height; }
     void SetClientWidth(int width);
     void SetClientHeight(int height);

@@ -8,7 +8,7 @@ TGroupBox::TGroupBox(TComponent* AOwner) : TWinControl(AOwner) {}
 
 std::unique_ptr<backend::ControlPeer> TGroupBox::CreatePeer(backend::WinControlPeer& parent)
 {
-    return CurrentBackend()->CreateGroupBox(parent);
+    return CurrentBackend()->CreateGroupBox(parent, BoundsRect());
 }
 
 } // namespace toolkit

@@ -1,6 +1,7 @@
 #include "ui/toolkit/Label.h"
 
 #include "ui/toolkit/Application.h"
+#include "ui/toolkit/TextFit.h"
 
 namespace toolkit {
 
@@ -22,21 +23,38 @@ void TLabel::SetFocusControl(TWinControl* control)
 void TLabel::AdjustBounds()
 {
     backend::Backend* backend = CurrentBackend();
-    if (backend == nullptr)
+    shown_ = StoredText();
+    if (backend == nullptr) {
+        ShowFitted();
         return;
-    TSize size = backend->MeasureText(Font(), StoredText());
+    }
+    if (Parent() != nullptr) {
+        const int room = Parent()->TextRoomRight() - Left();
+        shown_ = FittedText(StoredText(), room, [&](std::string_view text) {
+            return backend->MeasureText(Font(), text).Width;
+        });
+    }
+    const TSize size = backend->MeasureText(Font(), shown_);
     ChangeBounds({Left(), Top(), size.Width, size.Height});
+    ShowFitted();
+}
+
+void TLabel::ShowFitted()
+{
+    if (auto* peer = static_cast<backend::LabelPeer*>(Peer()))
+        peer->SetShownText(shown_);
 }
 
 std::unique_ptr<backend::ControlPeer> TLabel::CreatePeer(backend::WinControlPeer& parent)
 {
-    return CurrentBackend()->CreateLabel(parent);
+    AdjustBounds(); // created at the size of what it shows in its parent
+    return CurrentBackend()->CreateLabel(parent, BoundsRect());
 }
 
 void TLabel::InitializePeer()
 {
-    AdjustBounds(); // the font may have changed since the caption was set
-    TControl::InitializePeer();
+    TControl::InitializePeer(); // sized in CreatePeer, in the font it has now
+    ShowFitted();
     // The buddy may be created after the label; the form ties them once all exist.
     if (focusControl_ != nullptr && focusControl_->HandleAllocated())
         static_cast<backend::LabelPeer*>(Peer())->SetFocusControl(focusControl_->WinPeer());

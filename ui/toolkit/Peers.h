@@ -55,8 +55,12 @@ class GroupBoxPeer : public WinControlPeer {};
 
 class ButtonPeer : public WinControlPeer {};
 
+// SetText gives a label its whole caption; SetShownText follows with what it draws: the same, or
+// the caption's beginning with "…" when the whole would not fit. A cut label offers its whole
+// caption as its tooltip; accessibility reads the whole caption as the label's value.
 class LabelPeer : public ControlPeer {
 public:
+    virtual void SetShownText(const std::string& shown) = 0;
     // The control that the label names for accessibility (its buddy); null for none.
     virtual void SetFocusControl(WinControlPeer* control) = 0;
 };
@@ -69,6 +73,7 @@ public:
 
 class ComboBoxPeer : public WinControlPeer {
 public:
+    // New entries; SetSelection always follows.
     virtual void SetItems(const std::vector<std::string>& items) = 0;
     // Makes `index` (-1: none) the native selected entry and shows `shown` in the edit part. The
     // native control must never move its selection on its own: completion, Enter and focus changes
@@ -121,6 +126,11 @@ public:
     virtual TComboAnswer BackspaceTyped(const TEditState& before) noexcept = 0;
     // The user picked an entry in the drop-down part or stepped to it with the arrow keys.
     virtual void SelectedByUser(int index) noexcept = 0;
+    // The user changed the edit text in any other way: a character that the answer above left to
+    // the edit part, Delete, cut, paste, undo. Returns the entry selected now (-1: none), which the
+    // peer selects natively while the edit part keeps `after`. Never reported for the peer's own
+    // changes (SetText, SetSelection, SetItems).
+    virtual int TextEdited(const TEditState& after) noexcept = 0;
 protected:
     ~ComboBoxEvents() = default;
 };

@@ -47,7 +47,7 @@ struct TEditState {
 
 // A list's answer to a typed character or Backspace (see ComboCompletion.h).
 struct TComboAnswer {
-    bool Consumed = false;   // false: the edit part takes the keystroke itself, selection unchanged
+    bool Consumed = false;   // false: the edit part takes the keystroke itself; the edit is reported then
     int Index = -1;          // the selected entry afterwards (-1: none)
     TEditState Shown;        // what the edit part shows afterwards (when consumed)
     friend bool operator==(const TComboAnswer&, const TComboAnswer&) = default;

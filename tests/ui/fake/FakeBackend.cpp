@@ -151,22 +151,32 @@ void FakeComboBox::Typed(char32_t character)
         return;
     const toolkit::TComboAnswer answer =
         events_.CharTyped(toolkit::EncodeUtf8(toolkit::FromAnsi(toolkit::ToAnsi(character))), EditPart.State);
-    if (answer.Consumed)
+    if (answer.Consumed) {
         Answer(answer);
-    else
+    } else {
         EditPart.Insert(character);
+        Edited();
+    }
+}
+
+void FakeComboBox::Edited()
+{
+    Index = events_.TextEdited(EditPart.State);
 }
 
 void FakeComboBox::Pressed(TKey key, TModifiers modifiers)
 {
     if (key == TKey::Backspace && (modifiers & (windowtest::Ctrl | windowtest::Alt)) == 0) {
         const toolkit::TComboAnswer answer = events_.BackspaceTyped(EditPart.State);
-        if (answer.Consumed)
+        if (answer.Consumed) {
             Answer(answer);
-        else
+        } else {
             EditPart.DeleteBackward();
+            Edited();
+        }
     } else if (key == TKey::Delete) {
         EditPart.DeleteForward();
+        Edited();
     } else if (IsEditingMove(key)) {
         EditPart.Move(key);
     } else if (key == TKey::Down || key == TKey::Up) {
@@ -269,6 +279,7 @@ class LabelPeer final : public Peer<backend::LabelPeer, FakeLabel> {
 public:
     using Peer::Peer;
     void SetFocusControl(backend::WinControlPeer* control) override { FocusControl = control; }
+    void SetShownText(const std::string& shown) override { Shown = shown; }
 };
 
 class ButtonPeer final : public WinPeer<backend::ButtonPeer, FakeButton> {
@@ -334,30 +345,41 @@ std::unique_ptr<backend::FormPeer> FakeBackend::CreateForm(backend::FormEvents& 
     return std::make_unique<FormPeer>(*this, events);
 }
 
-std::unique_ptr<backend::GroupBoxPeer> FakeBackend::CreateGroupBox(backend::WinControlPeer&)
+// Each control is created where it stands, as the real backends create theirs.
+template <class Peer, class... Events>
+std::unique_ptr<Peer> Created(FakeBackend& backend, const toolkit::TRect& bounds, Events&... events)
 {
-    return std::make_unique<GroupBoxPeer>(*this);
+    auto peer = std::make_unique<Peer>(backend, events...);
+    peer->Bounds = bounds;
+    return peer;
 }
 
-std::unique_ptr<backend::LabelPeer> FakeBackend::CreateLabel(backend::WinControlPeer&)
+std::unique_ptr<backend::GroupBoxPeer> FakeBackend::CreateGroupBox(backend::WinControlPeer&, const toolkit::TRect& bounds)
 {
-    return std::make_unique<LabelPeer>(*this);
+    return Created<GroupBoxPeer>(*this, bounds);
 }
 
-std::unique_ptr<backend::ButtonPeer> FakeBackend::CreateButton(backend::WinControlPeer&, backend::ButtonEvents& events)
+std::unique_ptr<backend::LabelPeer> FakeBackend::CreateLabel(backend::WinControlPeer&, const toolkit::TRect& bounds)
 {
-    return std::make_unique<ButtonPeer>(*this, events);
+    return Created<LabelPeer>(*this, bounds);
 }
 
-std::unique_ptr<backend::EditPeer> FakeBackend::CreateEdit(backend::WinControlPeer&, backend::EditEvents& events)
+std::unique_ptr<backend::ButtonPeer> FakeBackend::CreateButton(backend::WinControlPeer&, const toolkit::TRect& bounds,
+                                                               backend::ButtonEvents& events)
 {
-    return std::make_unique<EditPeer>(*this, events);
+    return Created<ButtonPeer>(*this, bounds, events);
 }
 
-std::unique_ptr<backend::ComboBoxPeer> FakeBackend::CreateComboBox(backend::WinControlPeer&,
+std::unique_ptr<backend::EditPeer> FakeBackend::CreateEdit(backend::WinControlPeer&, const toolkit::TRect& bounds,
+                                                           backend::EditEvents& events)
+{
+    return Created<EditPeer>(*this, bounds, events);
+}
+
+std::unique_ptr<backend::ComboBoxPeer> FakeBackend::CreateComboBox(backend::WinControlPeer&, const toolkit::TRect& bounds,
                                                                    backend::ComboBoxEvents& events)
 {
-    return std::make_unique<ComboBoxPeer>(*this, events);
+    return Created<ComboBoxPeer>(*this, bounds, events);
 }
 
 void FakeBackend::CreateApplicationWindow(const std::string& title, const toolkit::TIconImage*)

@@ -91,6 +91,8 @@ public:
 
 private:
     void Answer(const toolkit::TComboAnswer& answer);
+    // An edit the completion left to the edit part: the front says which entry is selected now.
+    void Edited();
     toolkit::backend::ComboBoxEvents& events_;
 };
 
@@ -109,6 +111,7 @@ class FakeLabel : public FakePeer {
 public:
     using FakePeer::FakePeer;
     toolkit::backend::WinControlPeer* FocusControl = nullptr;
+    std::string Shown;  // what it draws: the caption, or its beginning with "…"
 };
 
 class FakeForm : public FakeWinPeer {
@@ -159,13 +162,18 @@ public:
 
     // ---- The backend
     std::unique_ptr<toolkit::backend::FormPeer> CreateForm(toolkit::backend::FormEvents& events) override;
-    std::unique_ptr<toolkit::backend::GroupBoxPeer> CreateGroupBox(toolkit::backend::WinControlPeer& parent) override;
-    std::unique_ptr<toolkit::backend::LabelPeer> CreateLabel(toolkit::backend::WinControlPeer& parent) override;
+    std::unique_ptr<toolkit::backend::GroupBoxPeer> CreateGroupBox(toolkit::backend::WinControlPeer& parent,
+                                                                   const toolkit::TRect& bounds) override;
+    std::unique_ptr<toolkit::backend::LabelPeer> CreateLabel(toolkit::backend::WinControlPeer& parent,
+                                                             const toolkit::TRect& bounds) override;
     std::unique_ptr<toolkit::backend::ButtonPeer> CreateButton(toolkit::backend::WinControlPeer& parent,
+                                                               const toolkit::TRect& bounds,
                                                                toolkit::backend::ButtonEvents& events) override;
     std::unique_ptr<toolkit::backend::EditPeer> CreateEdit(toolkit::backend::WinControlPeer& parent,
+                                                           const toolkit::TRect& bounds,
                                                            toolkit::backend::EditEvents& events) override;
     std::unique_ptr<toolkit::backend::ComboBoxPeer> CreateComboBox(toolkit::backend::WinControlPeer& parent,
+                                                                   const toolkit::TRect& bounds,
                                                                    toolkit::backend::ComboBoxEvents& events) override;
     void CreateApplicationWindow(const std::string& title, const toolkit::TIconImage* icon) override;
     // There is nothing to wait for: the test is the only source of events.

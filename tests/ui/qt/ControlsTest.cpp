@@ -220,14 +220,15 @@ private slots:
         QCOMPARE(combo->currentIndex(), -1);
     }
 
-    void aCharacterThatBeginsNoEntryGoesIntoTheEditPart()
+    void aCharacterThatBeginsNoEntryGoesIntoTheEditPartAndSelectsNone()
     {
         QComboBox* combo = Native<QComboBox>(*list);
         combo->setFocus();
         combo->lineEdit()->end(false);
         QTest::keyClick(combo, Qt::Key_X);
         QCOMPARE(list->Text(), std::string("10x"));
-        QCOMPARE(list->ItemIndex(), 0);
+        QCOMPARE(list->ItemIndex(), -1);
+        QCOMPARE(combo->currentIndex(), -1);
     }
 
     void arrowsAndPicksSelect()

@@ -106,9 +106,9 @@ private slots:
             const auto* control = dynamic_cast<toolkit::TControl*>(Form1->FindComponent(row.FocusControl));
             QAccessibleInterface* accessible = Accessible(control);
             QCOMPARE(WidgetOf(control)->accessibleName(), QString::fromStdString(row.Caption));
-            // Qt on Linux names an editable list by its text and ties the caption to it by relation.
-            if (dynamic_cast<const toolkit::TComboBox*>(control) == nullptr) {
-                QCOMPARE(accessible->text(QAccessible::Name), QString::fromStdString(row.Caption));
+            QCOMPARE(accessible->text(QAccessible::Name), QString::fromStdString(row.Caption));
+            if (dynamic_cast<const toolkit::TWinControl*>(control) == nullptr) {
+                continue; // a result label is named, not labelled: it takes no focus
             }
             const QWidget* label = WidgetOf(dynamic_cast<toolkit::TControl*>(Form1->FindComponent(row.Name)));
             bool labelled = false;
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(Accessible(Form1->Button2)->text(QAccessible::Description), QStringLiteral("Кубатурник круглого леса"));
         QCOMPARE(Accessible(Form1->Button3)->text(QAccessible::Description), QStringLiteral("Кубатурник доски обрезной"));
         Click(Form1->Button1);
-        QCOMPARE(Accessible(Form1->Label5)->text(QAccessible::Name), QStringLiteral("0,06"));
+        QCOMPARE(Accessible(Form1->Label5)->text(QAccessible::Value), QStringLiteral("0,06"));
     }
 
     // With the design font, every caption label is as wide as designed, so nothing overlaps.

@@ -192,9 +192,30 @@ void TypingCompletesFromTheEntries(TWindowDriver& driver)
     driver.Type("0");
     EXPECT_EQ(driver.Text(diameters), "100");
     EXPECT_EQ(diameters.ItemIndex(), 90);
-    // A character that begins no entry goes in as typed; the selection stays.
+    // A character that begins no entry goes in as typed, and "1007" is no entry: none is selected,
+    // so no calculation uses a diameter the list no longer shows.
     driver.Type("7");
-    EXPECT_EQ(diameters.ItemIndex(), 90);
+    EXPECT_EQ(driver.Text(diameters), "1007");
+    EXPECT_EQ(diameters.ItemIndex(), -1);
+    driver.Click(*Form1->Button2);
+    ASSERT_EQ(driver.Boxes().size(), 1u);
+    EXPECT_EQ(driver.Boxes()[0].Text, "'' is not a valid integer value.");
+    EXPECT_EQ(driver.Text(*Form1->Label12), "");
+}
+
+// Delete that leaves the text of an entry selects that entry.
+void DeleteSelectsTheEntryTheTextEquals(TWindowDriver& driver)
+{
+    const toolkit::TComboBox& diameters = *Form1->ComboBox5;
+    driver.Pick(diameters, 20);
+    driver.Press(TKey::End);
+    driver.Type("5");
+    EXPECT_EQ(driver.Text(diameters), "305");
+    EXPECT_EQ(diameters.ItemIndex(), -1);
+    driver.Press(TKey::Left);
+    driver.Press(TKey::Delete);
+    EXPECT_EQ(driver.Text(diameters), "30");
+    EXPECT_EQ(diameters.ItemIndex(), 20);
 }
 
 // "10" is an entry, but Backspace leaves no entry selected: the list reads as empty.
@@ -354,6 +375,7 @@ const std::vector<TScenario>& Form1Scenarios()
         {"KeysWithoutACharacterKeepTheirEditing", KeysWithoutACharacterKeepTheirEditing},
         {"TabHighlightsAndAClickPlacesTheCaret", TabHighlightsAndAClickPlacesTheCaret},
         {"TypingCompletesFromTheEntries", TypingCompletesFromTheEntries},
+        {"DeleteSelectsTheEntryTheTextEquals", DeleteSelectsTheEntryTheTextEquals},
         {"BackspaceLeavesNoEntryUntilOneIsPicked", BackspaceLeavesNoEntryUntilOneIsPicked},
         {"BackspaceOnAWholeHighlightEmptiesTheLengths", BackspaceOnAWholeHighlightEmptiesTheLengths},
         {"TheArrowKeysStepThroughTheEntries", TheArrowKeysStepThroughTheEntries},

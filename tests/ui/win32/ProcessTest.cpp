@@ -65,9 +65,11 @@ Running WindowsOf(const Process& process)
 
 TEST(Program, TakesItsTitleFromTheExecutablesName)
 {
-    const std::array<std::pair<const wchar_t*, const char*>, 3> cases = {{
+    const std::array<std::pair<const wchar_t*, const char*>, 4> cases = {{
         {L"Tools\\VOLUME.CALC.EXE", "Volume"},
         {L"wood\\calc.exe", "calc"},
+        // Cyrillic letters keep their case rule and no code page garbles them.
+        {L"Лес\\ДОСКА.exe", "Доска"},
         {L"x.y\\Board", "Board"},
     }};
     for (const auto& [name, title] : cases) {

@@ -91,31 +91,44 @@ std::unique_ptr<backend::FormPeer> QtBackend::CreateForm(backend::FormEvents& ev
     return CreateFormPeer(*this, events);
 }
 
-std::unique_ptr<backend::GroupBoxPeer> QtBackend::CreateGroupBox(backend::WinControlPeer& parent)
+namespace {
+
+// A widget takes its place at once; Qt lays nothing out before the window is shown.
+template <class Peer>
+std::unique_ptr<Peer> Placed(std::unique_ptr<Peer> peer, const TRect& bounds)
 {
-    return CreateGroupBoxPeer(parent);
+    peer->SetBounds(bounds);
+    return peer;
 }
 
-std::unique_ptr<backend::LabelPeer> QtBackend::CreateLabel(backend::WinControlPeer& parent)
+} // namespace
+
+std::unique_ptr<backend::GroupBoxPeer> QtBackend::CreateGroupBox(backend::WinControlPeer& parent, const TRect& bounds)
 {
-    return CreateLabelPeer(parent);
+    return Placed(CreateGroupBoxPeer(parent), bounds);
 }
 
-std::unique_ptr<backend::ButtonPeer> QtBackend::CreateButton(backend::WinControlPeer& parent,
+std::unique_ptr<backend::LabelPeer> QtBackend::CreateLabel(backend::WinControlPeer& parent, const TRect& bounds)
+{
+    return Placed(CreateLabelPeer(parent), bounds);
+}
+
+std::unique_ptr<backend::ButtonPeer> QtBackend::CreateButton(backend::WinControlPeer& parent, const TRect& bounds,
                                                              backend::ButtonEvents& events)
 {
-    return CreateButtonPeer(parent, events);
+    return Placed(CreateButtonPeer(parent, events), bounds);
 }
 
-std::unique_ptr<backend::EditPeer> QtBackend::CreateEdit(backend::WinControlPeer& parent, backend::EditEvents& events)
+std::unique_ptr<backend::EditPeer> QtBackend::CreateEdit(backend::WinControlPeer& parent, const TRect& bounds,
+                                                     backend::EditEvents& events)
 {
-    return CreateEditPeer(parent, events);
+    return Placed(CreateEditPeer(parent, events), bounds);
 }
 
-std::unique_ptr<backend::ComboBoxPeer> QtBackend::CreateComboBox(backend::WinControlPeer& parent,
+std::unique_ptr<backend::ComboBoxPeer> QtBackend::CreateComboBox(backend::WinControlPeer& parent, const TRect& bounds,
                                                                  backend::ComboBoxEvents& events)
 {
-    return CreateComboBoxPeer(parent, events);
+    return Placed(CreateComboBoxPeer(parent, events), bounds);
 }
 
 void QtBackend::CreateApplicationWindow(const std::string& title, const TIconImage* icon)

@@ -1,7 +1,10 @@
 // Editable drop-down lists. Qt's own completion and index tracking are off: the front decides
-// which entry is selected, and this peer keeps QComboBox's current index equal to it.
+// which entry is selected, and this peer keeps QComboBox's current index equal to it. Typed
+// characters and Backspace go to the front first; every other edit is reported after the fact.
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QComboBox>
@@ -43,6 +46,13 @@ public:
         connect(this, &QComboBox::activated, this, [this](int index) {
             if (!applying_)
                 events_.SelectedByUser(index);
+        });
+        // Every other edit by the user (Qt never reports its own setText here).
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+            if (!applying_) {
+                const TEditState after = EditStateOf(*lineEdit());
+                Apply(events_.TextEdited(after), after);
+            }
         });
     }
 
@@ -107,9 +117,80 @@ private:
     bool applying_ = false;
 };
 
+// What a screen reader is told of a list: Qt on Linux names an editable list by its shown text;
+// ours is named by its caption (the accessible name the layout gives it), with the shown text as its
+// value. Its children are those of Qt's own: the drop-down part and the edit part.
+class ComboBoxAccessible final : public QAccessibleWidget {
+public:
+    explicit ComboBoxAccessible(ComboBoxWidget* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        switch (kind) {
+        case QAccessible::Name:
+            return list()->accessibleName();
+        case QAccessible::Value:
+            return list()->lineEdit()->text();
+        default:
+            return QAccessibleWidget::text(kind);
+        }
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.expandable = true;
+        state.expanded = list()->view()->isVisible();
+        state.collapsed = !state.expanded;
+        return state;
+    }
+    int childCount() const override { return 2; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(list()->view());
+        if (index == 1)
+            return QAccessible::queryAccessibleInterface(list()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (child == nullptr)
+            return -1;
+        if (child->object() == list()->view())
+            return 0;
+        return child->object() == list()->lineEdit() ? 1 : -1;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction())
+            list()->view()->isVisible() ? list()->hidePopup() : list()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    ComboBoxWidget* list() const { return static_cast<ComboBoxWidget*>(widget()); }
+};
+
+QAccessibleInterface* ComboBoxAccessibleFactory(const QString&, QObject* object)
+{
+    if (auto* list = dynamic_cast<ComboBoxWidget*>(object))
+        return new ComboBoxAccessible(list);
+    return nullptr;
+}
+
 class ComboBoxPeer final : public QtWinPeer<backend::ComboBoxPeer, ComboBoxWidget> {
 public:
-    ComboBoxPeer(QWidget* parent, backend::ComboBoxEvents& events) : QtWinPeer(new ComboBoxWidget(parent, events)) {}
+    ComboBoxPeer(QWidget* parent, backend::ComboBoxEvents& events) : QtWinPeer(new ComboBoxWidget(parent, events))
+    {
+        static const bool installed = (QAccessible::installFactory(&ComboBoxAccessibleFactory), true);
+        (void)installed;
+    }
 
     void SetText(const std::string& text) override { widget()->lineEdit()->setText(ToQt(text)); }
     void SetItems(const std::vector<std::string>& items) override

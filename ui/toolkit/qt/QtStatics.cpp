@@ -1,5 +1,7 @@
 // Controls that take no input: the group box and the label.
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -27,6 +29,13 @@ public:
         setWordWrap(false);
         setFocusPolicy(Qt::NoFocus);
     }
+
+    // The whole caption; text() is what the label shows of it.
+    const QString& WholeText() const { return wholeText_; }
+    void SetWholeText(const QString& text) { wholeText_ = text; }
+
+private:
+    QString wholeText_;
 
 protected:
     void paintEvent(QPaintEvent* event) override
@@ -82,28 +91,93 @@ public:
     void SetText(const std::string& text) override { widget()->setTitle(ToQt(text)); }
 };
 
+// What a screen reader is told of a label: its name (the caption that names a result label, or
+// else its own text; never the group box's caption, which Qt would fall back to for an empty label)
+// and, as its value and its text, the whole caption also when the label shows it cut.
+class LabelAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit LabelAccessible(LabelWidget* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        switch (kind) {
+        case QAccessible::Name:
+            return label()->accessibleName().isEmpty() ? Whole() : label()->accessibleName();
+        case QAccessible::Value:
+            return Whole();
+        default:
+            return QAccessibleWidget::text(kind);
+        }
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // The text interface: the whole caption, read-only, nothing selected.
+    QString text(int start, int end) const override { return Whole().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Whole().size()); }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    LabelWidget* label() const { return static_cast<LabelWidget*>(widget()); }
+    const QString& Whole() const { return label()->WholeText(); }
+};
+
+QAccessibleInterface* LabelAccessibleFactory(const QString&, QObject* object)
+{
+    if (auto* label = dynamic_cast<LabelWidget*>(object))
+        return new LabelAccessible(label);
+    return nullptr;
+}
+
 class LabelPeer final : public QtPeer<backend::LabelPeer, LabelWidget> {
 public:
-    explicit LabelPeer(QWidget* parent) : QtPeer(new LabelWidget(parent)) {}
+    explicit LabelPeer(QWidget* parent) : QtPeer(new LabelWidget(parent))
+    {
+        static const bool installed = (QAccessible::installFactory(&LabelAccessibleFactory), true);
+        (void)installed;
+    }
     void SetText(const std::string& text) override
     {
-        widget()->setText(ToQt(text));
-        // The label names itself by its text, as a screen reader expects of static text.
-        if (!explicitName_)
-            widget()->setAccessibleName(ToQt(text));
+        widget()->SetWholeText(ToQt(text));
+        SetShownText(text);
+        QAccessibleValueChangeEvent changed(widget(), widget()->WholeText());
+        QAccessible::updateAccessibility(&changed);
     }
-    void SetAccessibleName(const std::string& name) override
+    void SetShownText(const std::string& shown) override
     {
-        explicitName_ = !name.empty();
-        widget()->setAccessibleName(explicitName_ ? ToQt(name) : widget()->text());
+        widget()->setText(ToQt(shown));
+        const bool cut = widget()->text() != widget()->WholeText();
+        widget()->setToolTip(cut ? widget()->WholeText() : QString());
     }
     void SetFocusControl(backend::WinControlPeer* control) override
     {
         widget()->setBuddy(control != nullptr ? WidgetOf(*control) : nullptr);
     }
-
-private:
-    bool explicitName_ = false;
 };
 
 } // namespace

@@ -42,31 +42,32 @@ std::unique_ptr<backend::FormPeer> Win32Backend::CreateForm(backend::FormEvents&
     return CreateFormPeer(*this, events);
 }
 
-std::unique_ptr<backend::GroupBoxPeer> Win32Backend::CreateGroupBox(backend::WinControlPeer& parent)
+std::unique_ptr<backend::GroupBoxPeer> Win32Backend::CreateGroupBox(backend::WinControlPeer& parent, const TRect& bounds)
 {
-    return CreateGroupBoxPeer(*this, parent);
+    return CreateGroupBoxPeer(*this, parent, bounds);
 }
 
-std::unique_ptr<backend::LabelPeer> Win32Backend::CreateLabel(backend::WinControlPeer& parent)
+std::unique_ptr<backend::LabelPeer> Win32Backend::CreateLabel(backend::WinControlPeer& parent, const TRect& bounds)
 {
-    return CreateLabelPeer(*this, parent);
+    return CreateLabelPeer(*this, parent, bounds);
 }
 
-std::unique_ptr<backend::ButtonPeer> Win32Backend::CreateButton(backend::WinControlPeer& parent,
+std::unique_ptr<backend::ButtonPeer> Win32Backend::CreateButton(backend::WinControlPeer& parent, const TRect& bounds,
                                                                 backend::ButtonEvents& events)
 {
-    return CreateButtonPeer(*this, parent, events);
+    return CreateButtonPeer(*this, parent, bounds, events);
 }
 
-std::unique_ptr<backend::EditPeer> Win32Backend::CreateEdit(backend::WinControlPeer& parent, backend::EditEvents& events)
+std::unique_ptr<backend::EditPeer> Win32Backend::CreateEdit(backend::WinControlPeer& parent, const TRect& bounds,
+                                                       backend::EditEvents& events)
 {
-    return CreateEditPeer(*this, parent, events);
+    return CreateEditPeer(*this, parent, bounds, events);
 }
 
-std::unique_ptr<backend::ComboBoxPeer> Win32Backend::CreateComboBox(backend::WinControlPeer& parent,
+std::unique_ptr<backend::ComboBoxPeer> Win32Backend::CreateComboBox(backend::WinControlPeer& parent, const TRect& bounds,
                                                                     backend::ComboBoxEvents& events)
 {
-    return CreateComboBoxPeer(*this, parent, events);
+    return CreateComboBoxPeer(*this, parent, bounds, events);
 }
 
 // ---- The application window and the forms -----------------------------------------------------
@@ -188,34 +189,48 @@ void Win32Backend::SessionEnding()
 
 void Win32Backend::ShowErrorBox(const std::string& caption, const std::string& text)
 {
-    // The system's message box speaks ANSI, as the program's failure messages do.
-    const std::string ansiText = ToAnsi(text);
-    const std::string ansiCaption = ToAnsi(caption);
+    // Through the wide API, so that a Cyrillic title or a pasted Cyrillic text reads the same
+    // under any ANSI code page.
+    const std::wstring wideText = ToWide(text);
+    const std::wstring wideCaption = ToWide(caption);
     HWND owner = ApplicationHandle();
     const HWND active = GetActiveWindow();
     ApplicationWindowFollows follows(owner, active);
     ProgramModality modality(owner);
-    MessageBoxA(owner, ansiText.c_str(), ansiCaption.c_str(), MB_OK | MB_ICONSTOP);
+    MessageBoxW(owner, wideText.c_str(), wideCaption.c_str(), MB_OK | MB_ICONSTOP);
 }
 
 // ---- Services ----------------------------------------------------------------------------------
 
+namespace {
+
+// Hands the characters (with their final zero) to the open clipboard in that format.
+template <class Character>
+void PutOnClipboard(UINT format, const std::basic_string<Character>& text)
+{
+    const std::size_t size = (text.size() + 1) * sizeof(Character);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+    if (memory == nullptr)
+        return;
+    if (void* bytes = GlobalLock(memory)) {
+        std::copy(text.c_str(), text.c_str() + text.size() + 1, static_cast<Character*>(bytes));
+        GlobalUnlock(memory);
+        if (SetClipboardData(format, memory) != nullptr)
+            return;
+    }
+    GlobalFree(memory);
+}
+
+} // namespace
+
 void Win32Backend::SetClipboardText(const std::string& text)
 {
-    const std::string ansi = ToAnsi(text);
     if (!OpenClipboard(ApplicationHandle()))
         throw std::runtime_error("Cannot open clipboard");
     EmptyClipboard();
-    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, ansi.size() + 1)) {
-        if (void* bytes = GlobalLock(memory)) {
-            std::copy(ansi.c_str(), ansi.c_str() + ansi.size() + 1, static_cast<char*>(bytes));
-            GlobalUnlock(memory);
-            if (SetClipboardData(CF_TEXT, memory) == nullptr)
-                GlobalFree(memory);
-        } else {
-            GlobalFree(memory);
-        }
-    }
+    // The ANSI text, and the same as Unicode text, which keeps the Cyrillic under any code page.
+    PutOnClipboard(CF_TEXT, ToAnsi(text));
+    PutOnClipboard(CF_UNICODETEXT, ToWide(text));
     CloseClipboard();
 }
 
@@ -226,20 +241,21 @@ void Win32Backend::Beep()
 
 std::string Win32Backend::ExecutablePath()
 {
-    // At most 255 characters, as the system reports it, then from the OEM to the ANSI character set.
-    char path[256] = {};
-    const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path);
-    path[std::min<DWORD>(length, sizeof path - 1)] = '\0';
-    OemToCharA(path, path);
-    return FromAnsi(path);
+    // At most 255 characters, as the system reports it. Through the wide API, with no OEM step:
+    // the name was never OEM text, and so a Cyrillic name keeps its letters under any code page
+    // (the OEM-to-ANSI step changes nothing in a name of plain ASCII).
+    wchar_t path[256] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, path, 256);
+    path[std::min<DWORD>(length, 255)] = L'\0';
+    return FromWide(path);
 }
 
 std::string Win32Backend::LowerCase(std::string_view text)
 {
-    std::string ansi = ToAnsi(text);
-    if (!ansi.empty())
-        CharLowerBuffA(ansi.data(), static_cast<DWORD>(ansi.size()));
-    return FromAnsi(ansi);
+    std::wstring wide = ToWide(text);
+    if (!wide.empty())
+        CharLowerBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+    return FromWide(wide);
 }
 
 TScreenMetrics Win32Backend::ScreenMetrics()

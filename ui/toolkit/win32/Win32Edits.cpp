@@ -10,10 +10,11 @@ namespace {
 
 class EditWindow final : public Win32WinPeer<backend::EditPeer> {
 public:
-    EditWindow(Win32Backend& backend, const backend::ControlPeer& parent, backend::EditEvents& events)
+    EditWindow(Win32Backend& backend, const backend::ControlPeer& parent, const TRect& bounds,
+               backend::EditEvents& events)
         : Win32WinPeer(backend), events_(events)
     {
-        CreateChild(L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, parent);
+        CreateChild(L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, parent, bounds);
         SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0); // no length limit of the field's own
     }
 
@@ -41,9 +42,9 @@ private:
 } // namespace
 
 std::unique_ptr<backend::EditPeer> CreateEditPeer(Win32Backend& backend, backend::WinControlPeer& parent,
-                                                  backend::EditEvents& events)
+                                                  const TRect& bounds, backend::EditEvents& events)
 {
-    return std::make_unique<EditWindow>(backend, parent, events);
+    return std::make_unique<EditWindow>(backend, parent, bounds, events);
 }
 
 } // namespace toolkit::win32

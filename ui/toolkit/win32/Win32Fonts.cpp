@@ -6,6 +6,8 @@ namespace toolkit::win32 {
 
 Fonts::~Fonts()
 {
+    if (measuring_ != nullptr)
+        DeleteDC(measuring_);
     for (auto& [key, font] : fonts_)
         DeleteObject(font);
 }
@@ -18,7 +20,9 @@ HFONT Fonts::Get(const TFont& font)
     LOGFONTW description{};
     description.lfHeight = font.Height;
     description.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
-    description.lfCharSet = DEFAULT_CHARSET;
+    // The window's texts are Russian: under a Western code page the default character set would
+    // pick a face without Cyrillic, whose letters draw as bars.
+    description.lfCharSet = RUSSIAN_CHARSET;
     description.lfOutPrecision = OUT_DEFAULT_PRECIS;
     description.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     description.lfQuality = DEFAULT_QUALITY;
@@ -33,17 +37,27 @@ HFONT Fonts::Get(const TFont& font)
 
 TSize Fonts::Measure(const TFont& font, std::string_view text)
 {
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(screen, Get(font));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(screen, &metrics);
+    // One memory device context of the screen's kind for the whole run: each label measures its
+    // text a few times while the window is built.
+    if (measuring_ == nullptr)
+        measuring_ = CreateCompatibleDC(nullptr);
+    HFONT handle = Get(font);
+    if (selected_ != handle) {
+        SelectObject(measuring_, handle);
+        selected_ = handle;
+    }
+    const Key key{font.Name, font.Height, font.Bold};
+    auto height = heights_.find(key);
+    if (height == heights_.end()) {
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(measuring_, &metrics);
+        height = heights_.emplace(key, metrics.tmHeight).first;
+    }
     const std::wstring wide = ToWide(text);
     SIZE size{0, 0};
     if (!wide.empty())
-        GetTextExtentPoint32W(screen, wide.c_str(), static_cast<int>(wide.size()), &size);
-    SelectObject(screen, previous);
-    ReleaseDC(nullptr, screen);
-    return {size.cx, metrics.tmHeight};
+        GetTextExtentPoint32W(measuring_, wide.c_str(), static_cast<int>(wide.size()), &size);
+    return {size.cx, height->second};
 }
 
 TFont FromLogFont(const LOGFONTW& font)

@@ -25,6 +25,9 @@ public:
 private:
     using Key = std::tuple<std::string, int, bool>;
     std::map<Key, HFONT> fonts_;
+    std::map<Key, int> heights_;
+    HDC measuring_ = nullptr;
+    HFONT selected_ = nullptr;
 };
 
 TFont FromLogFont(const LOGFONTW& font);

@@ -72,11 +72,21 @@ void FormWindow::SetTabSequence(const std::vector<backend::WinControlPeer*>& seq
 
 void FormWindow::ArrangeChildren()
 {
-    ArrangeZOrder(Handle(), tabSequence_);
+    arrangementDue_ = true;
+    if (IsWindowVisible(Handle()))
+        ArrangeIfDue();
+}
+
+void FormWindow::ArrangeIfDue()
+{
+    if (arrangementDue_)
+        ArrangeZOrder(Handle(), tabSequence_);
+    arrangementDue_ = false;
 }
 
 void FormWindow::Show(TShowRequest request)
 {
+    ArrangeIfDue();
     Owner().FormShown(*this, request);
     switch (request) {
     case TShowRequest::Maximized:
@@ -114,9 +124,20 @@ void FormWindow::RestoreFocus()
 {
     HWND target = IsWithin(lastFocus_, Handle()) && IsWindowEnabled(lastFocus_) && IsWindowVisible(lastFocus_)
                       ? lastFocus_
-                      : GetNextDlgTabItem(Handle(), nullptr, FALSE);
+                      : FirstOfTabSequence();
     if (target != nullptr)
         ::SetFocus(target);
+}
+
+HWND FormWindow::FirstOfTabSequence() const
+{
+    // The sequence is known: no need to have the system walk the windows for it.
+    for (HWND control : tabSequence_)
+        if (IsWindowEnabled(control) && IsWindowVisible(control)) {
+            const NativeWindow* object = FromHandle(control);
+            return object != nullptr ? object->FocusWindow() : control;
+        }
+    return GetNextDlgTabItem(Handle(), nullptr, FALSE);
 }
 
 LRESULT FormWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -29,7 +29,9 @@ public:
     void ShowRestored();
     // Gives the focus to the control that had it last, or to the first of the tab sequence.
     void RestoreFocus();
-    // Lays the z-order down again, after a caption was tied to another control.
+    // Lays the z-order down again, after a caption was tied to another control or the tab
+    // sequence changed: at once while the form is shown, else once when it is shown (a form
+    // being built ties its captions one by one).
     void ArrangeChildren();
 
 protected:
@@ -37,10 +39,13 @@ protected:
 
 private:
     void ApplyPlacement();
+    void ArrangeIfDue();
+    HWND FirstOfTabSequence() const;
 
     backend::FormEvents& events_;
     TPoint position_;
     TSize clientSize_;
+    bool arrangementDue_ = false;
     HWND lastFocus_ = nullptr;
     std::vector<HWND> tabSequence_;
 };

@@ -1,7 +1,7 @@
 // Editable drop-down lists: a system COMBOBOX (CBS_DROPDOWN), whose edit part is subclassed so that
 // typed characters and Backspace go to the front's completion rules first. The front decides which
-// entry is selected; this peer keeps the native selection equal to it and reports only the user's
-// picks and arrow steps.
+// entry is selected; this peer keeps the native selection equal to it and reports the user's picks,
+// arrow steps and every other change of the edit text.
 
 #include "ui/toolkit/win32/Win32Controls.h"
 #include "ui/toolkit/win32/Win32Peer.h"
@@ -26,10 +26,12 @@ private:
 
 class ComboBoxWindow final : public Win32WinPeer<backend::ComboBoxPeer> {
 public:
-    ComboBoxWindow(Win32Backend& backend, const backend::ControlPeer& parent, backend::ComboBoxEvents& events)
-        : Win32WinPeer(backend), events_(events)
+    ComboBoxWindow(Win32Backend& backend, const backend::ControlPeer& parent, const TRect& bounds,
+                   backend::ComboBoxEvents& events)
+        : Win32WinPeer(backend), events_(events), bounds_(bounds)
     {
-        CreateChild(L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL, 0, parent);
+        // As high as the closed list and the opened one of DropDownCount entries together.
+        CreateChild(L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL, 0, parent, DroppedBounds());
         COMBOBOXINFO info{};
         info.cbSize = sizeof info;
         if (GetComboBoxInfo(Handle(), &info) && info.hwndItem != nullptr)
@@ -51,19 +53,17 @@ public:
         if (bounds_.Height > 0)
             ApplyHeights();
     }
-    void SetText(const std::string& text) override
-    {
-        if (edit_)
-            SetWindowTextW(edit_->Handle(), ToWide(text).c_str());
-    }
+    // The edit part's text comes with SetSelection, which the front always sends after it.
+    void SetText(const std::string&) override {}
+    // The front sets the selection and the shown text right after (SetSelection).
     void SetItems(const std::vector<std::string>& items) override
     {
-        const TEditState shown = EditState();
-        const int index = static_cast<int>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0));
-        SendMessageW(Handle(), CB_RESETCONTENT, 0, 0);
+        applying_ = true;
+        if (SendMessageW(Handle(), CB_GETCOUNT, 0, 0) > 0)
+            SendMessageW(Handle(), CB_RESETCONTENT, 0, 0);
         for (const std::string& item : items)
             SendMessageW(Handle(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(item).c_str()));
-        SetSelection(index < static_cast<int>(items.size()) ? index : -1, shown);
+        applying_ = false;
     }
     void SetSelection(int index, const TEditState& shown) override
     {
@@ -84,6 +84,10 @@ public:
     {
         if (applying_)
             return;
+        if (code == CBN_EDITCHANGE) {
+            SelectInListOnly(events_.TextEdited(EditState()));
+            return;
+        }
         const int index = static_cast<int>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0));
         const bool dropped = SendMessageW(Handle(), CB_GETDROPPEDSTATE, 0, 0) != 0;
         // A pick in the opened list comes with SELENDOK; a step with the arrows in the closed list
@@ -103,7 +107,6 @@ public:
         return Apply(events_.CharTyped(FromAnsi(std::string(1, key)), EditState()));
     }
 
-protected:
     HWND FocusWindow() const override { return edit_ ? edit_->Handle() : Handle(); }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -117,6 +120,16 @@ protected:
     }
 
 private:
+    // The native selection follows the front's without touching the text the user left in the
+    // edit part (CB_SETCURSEL would show the entry's text).
+    void SelectInListOnly(int index)
+    {
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        if (GetComboBoxInfo(Handle(), &info) && info.hwndList != nullptr)
+            SendMessageW(info.hwndList, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    }
+
     bool Apply(const TComboAnswer& answer)
     {
         if (answer.Consumed)
@@ -136,8 +149,17 @@ private:
             field += bounds_.Height - ClosedHeight();
             SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
         }
-        const int dropped = bounds_.Height + backend::DropDownCount * backend::ListItemHeight + 2;
-        SetWindowPos(Handle(), nullptr, bounds_.Left, bounds_.Top, bounds_.Width, dropped, SWP_NOZORDER | SWP_NOACTIVATE);
+        const TRect dropped = DroppedBounds();
+        RECT now;
+        GetWindowRect(Handle(), &now);
+        MapWindowPoints(nullptr, GetParent(Handle()), reinterpret_cast<POINT*>(&now), 2);
+        if (TRect{now.left, now.top, now.right - now.left, now.bottom - now.top} != dropped)
+            SetWindowPos(Handle(), nullptr, dropped.Left, dropped.Top, dropped.Width, dropped.Height,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    TRect DroppedBounds() const
+    {
+        return {bounds_.Left, bounds_.Top, bounds_.Width, bounds_.Height + backend::DropDownCount * backend::ListItemHeight + 2};
     }
     int ClosedHeight() const
     {
@@ -162,9 +184,9 @@ LRESULT ComboEdit::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 } // namespace
 
 std::unique_ptr<backend::ComboBoxPeer> CreateComboBoxPeer(Win32Backend& backend, backend::WinControlPeer& parent,
-                                                          backend::ComboBoxEvents& events)
+                                                          const TRect& bounds, backend::ComboBoxEvents& events)
 {
-    return std::make_unique<ComboBoxWindow>(backend, parent, events);
+    return std::make_unique<ComboBoxWindow>(backend, parent, bounds, events);
 }
 
 } // namespace toolkit::win32

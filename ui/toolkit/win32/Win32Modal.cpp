@@ -21,7 +21,7 @@ BOOL CALLBACK DisableWindow(HWND window, LPARAM context)
 
 } // namespace
 
-ProgramModality::ProgramModality(HWND applicationWindow) : activeBefore_(GetActiveWindow())
+ProgramModality::ProgramModality(HWND applicationWindow) : activeBefore_(GetActiveWindow()), focusBefore_(GetFocus())
 {
     if (HWND capture = GetCapture()) {
         SendMessageW(capture, WM_CANCELMODE, 0, 0);
@@ -36,8 +36,14 @@ ProgramModality::~ProgramModality()
     for (HWND window : disabled_)
         if (IsWindow(window))
             EnableWindow(window, TRUE);
-    if (activeBefore_ != nullptr && IsWindow(activeBefore_) && IsWindowVisible(activeBefore_))
-        SetActiveWindow(activeBefore_);
+    if (activeBefore_ == nullptr || !IsWindow(activeBefore_) || !IsWindowVisible(activeBefore_))
+        return;
+    SetActiveWindow(activeBefore_);
+    // A window of ours puts the focus back by itself on activation; a box of the system's (the
+    // information box's nested error box) leaves it on the window, where Space presses nothing.
+    if (focusBefore_ != nullptr && IsChild(activeBefore_, focusBefore_) && IsWindowVisible(focusBefore_) &&
+        IsWindowEnabled(focusBefore_))
+        SetFocus(focusBefore_);
 }
 
 RECT MonitorAreaOf(HWND window)

@@ -22,6 +22,7 @@ public:
 
 private:
     HWND activeBefore_ = nullptr;
+    HWND focusBefore_ = nullptr;
     std::vector<HWND> disabled_;
 };
 

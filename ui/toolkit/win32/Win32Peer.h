@@ -21,16 +21,30 @@ public:
 
     void SetBounds(const TRect& bounds) override
     {
+        if (bounds == placed_)
+            return; // created there already, or put there before
+        placed_ = bounds;
         SetWindowPos(Handle(), nullptr, bounds.Left, bounds.Top, bounds.Width, bounds.Height,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
     void SetText(const std::string& text) override { SetWindowTextW(Handle(), ToWide(text).c_str()); }
     void SetFont(const TFont& font) override
     {
-        SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(backend_.FontCache().Get(font)), TRUE);
+        // A window not on the screen yet needs no repainting.
+        const BOOL redraw = IsWindowVisible(Handle());
+        SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(backend_.FontCache().Get(font)), redraw);
     }
-    void SetVisible(bool visible) override { ShowWindow(Handle(), visible ? SW_SHOWNA : SW_HIDE); }
-    void SetEnabled(bool enabled) override { EnableWindow(Handle(), enabled ? TRUE : FALSE); }
+    // Each call on a window costs the system a round trip: only changes are passed on.
+    void SetVisible(bool visible) override
+    {
+        if (IsStyled(WS_VISIBLE) != visible)
+            ShowWindow(Handle(), visible ? SW_SHOWNA : SW_HIDE);
+    }
+    void SetEnabled(bool enabled) override
+    {
+        if (IsStyled(WS_DISABLED) == enabled)
+            EnableWindow(Handle(), enabled ? TRUE : FALSE);
+    }
     // Windows' accessibility takes a control's name from its own text and from the label that
     // stands before it; there is nothing to store.
     void SetAccessibleName(const std::string&) override {}
@@ -39,15 +53,22 @@ public:
 
 protected:
     Win32Backend& Owner() const { return backend_; }
+    bool IsStyled(DWORD style) const { return (GetWindowLongPtrW(Handle(), GWL_STYLE) & style) != 0; }
 
-    void CreateChild(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, const backend::ControlPeer& parent)
+    // Created where it stands, and visible: the front shows its controls unless told otherwise,
+    // and the window they stand in is hidden until it is shown whole.
+    void CreateChild(const wchar_t* windowClass, DWORD style, DWORD extendedStyle, const backend::ControlPeer& parent,
+                     const TRect& bounds)
     {
-        Attach(CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
-                               HandleOf(parent), NextControlId(), GetModuleHandleW(nullptr), nullptr));
+        placed_ = bounds;
+        Attach(CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style,
+                               bounds.Left, bounds.Top, bounds.Width, bounds.Height, HandleOf(parent), NextControlId(),
+                               GetModuleHandleW(nullptr), nullptr));
     }
 
 private:
     Win32Backend& backend_;
+    TRect placed_;
 };
 
 // A peer that can take the keyboard focus: a tab stop carries WS_TABSTOP, which the dialog
@@ -60,15 +81,18 @@ public:
     void SetTabStop(bool tabStop) override
     {
         LONG_PTR style = GetWindowLongPtrW(this->Handle(), GWL_STYLE);
-        style = tabStop ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
-        SetWindowLongPtrW(this->Handle(), GWL_STYLE, style);
+        const LONG_PTR wanted = tabStop ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+        if (wanted != style)
+            SetWindowLongPtrW(this->Handle(), GWL_STYLE, wanted);
     }
-    void SetFocus() override { ::SetFocus(this->Handle()); }
-    bool Focused() const override { return GetFocus() != nullptr && GetFocus() == FocusWindow(); }
-
-protected:
-    // The window that holds the focus when this control has it (a list's edit part).
-    virtual HWND FocusWindow() const { return this->Handle(); }
+    // Straight to the window that holds the focus (a list's edit part): going through the list
+    // would move the focus twice, and a window that has it already is left alone.
+    void SetFocus() override
+    {
+        if (GetFocus() != this->FocusWindow())
+            ::SetFocus(this->FocusWindow());
+    }
+    bool Focused() const override { return GetFocus() != nullptr && GetFocus() == this->FocusWindow(); }
 };
 
 } // namespace toolkit::win32

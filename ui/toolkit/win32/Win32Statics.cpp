@@ -4,6 +4,7 @@
 #include "ui/toolkit/win32/Win32Controls.h"
 #include "ui/toolkit/win32/Win32Forms.h"
 #include "ui/toolkit/win32/Win32Peer.h"
+#include "ui/toolkit/win32/Win32Tooltip.h"
 
 namespace toolkit::win32 {
 
@@ -11,11 +12,12 @@ namespace {
 
 class GroupBoxWindow final : public Win32WinPeer<backend::GroupBoxPeer> {
 public:
-    GroupBoxWindow(Win32Backend& backend, const backend::ControlPeer& parent) : Win32WinPeer(backend)
+    GroupBoxWindow(Win32Backend& backend, const backend::ControlPeer& parent, const TRect& bounds)
+        : Win32WinPeer(backend)
     {
         // A control parent: the dialog manager's Tab walks into it.
         CreateChild(OwnWindowClass(L"KubaturnikGroupBox", CS_HREDRAW | CS_VREDRAW), WS_CLIPCHILDREN,
-                    WS_EX_CONTROLPARENT, parent);
+                    WS_EX_CONTROLPARENT, parent, bounds);
     }
 
     void SetText(const std::string& text) override
@@ -82,12 +84,28 @@ private:
     HFONT font_ = nullptr;
 };
 
+// The window text is always the whole caption, which the system's accessibility reads; a caption
+// cut to fit is drawn here as its beginning with "…", and the whole is the label's tooltip.
 class LabelWindow final : public Win32Peer<backend::LabelPeer> {
 public:
-    LabelWindow(Win32Backend& backend, const backend::ControlPeer& parent) : Win32Peer(backend)
+    LabelWindow(Win32Backend& backend, const backend::ControlPeer& parent, const TRect& bounds)
+        : Win32Peer(backend)
     {
-        // One line, cut off at its edge; no "&" prefixes in the captions.
-        CreateChild(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, parent);
+        // One line, cut off at its edge; no "&" prefixes in the captions; SS_NOTIFY lets the
+        // mouse reach it for the tooltip.
+        CreateChild(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, 0, parent, bounds);
+    }
+
+    void SetShownText(const std::string& shown) override
+    {
+        const std::wstring whole = ToWide(WindowText(Handle()));
+        shown_ = ToWide(shown);
+        const bool cut = shown_ != whole;
+        if (cut || tooltip_)
+            tooltip_.Show(Handle(), cut ? whole : std::wstring());
+        if (cut != cut_)
+            InvalidateRect(Handle(), nullptr, TRUE);
+        cut_ = cut;
     }
 
     // The system's accessibility names a list or a field after the static right before it: the
@@ -100,20 +118,56 @@ public:
     }
     HWND NamedWindow() const override { return focusControl_; }
 
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_PAINT && cut_) {
+            PaintShownText();
+            return 0;
+        }
+        if (message == WM_SETTEXT)
+            InvalidateRect(Handle(), nullptr, TRUE);
+        return Default(message, wParam, lParam);
+    }
+
 private:
+    // As the system draws a static: on the colours its parent gives, in its own font.
+    void PaintShownText()
+    {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(Handle(), &paint);
+        auto brush = reinterpret_cast<HBRUSH>(
+            SendMessageW(GetParent(Handle()), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(Handle())));
+        RECT client;
+        GetClientRect(Handle(), &client);
+        FillRect(dc, &client, brush != nullptr ? brush : GetSysColorBrush(COLOR_BTNFACE));
+        auto font = reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
+        HGDIOBJ previous = SelectObject(dc, font != nullptr ? font : GetStockObject(DEFAULT_GUI_FONT));
+        SetBkMode(dc, TRANSPARENT);
+        DrawTextW(dc, shown_.c_str(), static_cast<int>(shown_.size()), &client,
+                  DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+        SelectObject(dc, previous);
+        EndPaint(Handle(), &paint);
+    }
+
     HWND focusControl_ = nullptr;
+    std::wstring shown_;
+    bool cut_ = false;
+    Tooltip tooltip_;
 };
 
 } // namespace
 
-std::unique_ptr<backend::GroupBoxPeer> CreateGroupBoxPeer(Win32Backend& backend, backend::WinControlPeer& parent)
+std::unique_ptr<backend::GroupBoxPeer> CreateGroupBoxPeer(Win32Backend& backend, backend::WinControlPeer& parent,
+                                                          const TRect& bounds)
 {
-    return std::make_unique<GroupBoxWindow>(backend, parent);
+    return std::make_unique<GroupBoxWindow>(backend, parent, bounds);
 }
 
-std::unique_ptr<backend::LabelPeer> CreateLabelPeer(Win32Backend& backend, backend::WinControlPeer& parent)
+std::unique_ptr<backend::LabelPeer> CreateLabelPeer(Win32Backend& backend, backend::WinControlPeer& parent,
+                                                    const TRect& bounds)
 {
-    return std::make_unique<LabelWindow>(backend, parent);
+    return std::make_unique<LabelWindow>(backend, parent, bounds);
 }
 
 } // namespace toolkit::win32

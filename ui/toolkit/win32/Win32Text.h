@@ -1,8 +1,8 @@
 #pragma once
 // The one place where text crosses between the layer (UTF-8) and Windows: the wide (UTF-16) API
-// for captions and edit parts, and the ANSI code page of the system (Windows-1251 on a Russian
-// system) where the program speaks ANSI: typed characters, the clipboard, the message box, the
-// executable's file name. A character the code page lacks becomes '?'.
+// for everything shown (captions, edit parts, the message box, the executable's file name), and
+// the ANSI code page of the system (Windows-1251 on a Russian system) where the program speaks
+// ANSI: typed characters and the clipboard's ANSI text. A character the code page lacks becomes '?'.
 
 #include <string>
 #include <string_view>

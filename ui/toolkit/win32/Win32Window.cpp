@@ -1,12 +1,21 @@
 #include "ui/toolkit/win32/Win32Window.h"
 
+#include <unordered_map>
+
 #include "ui/toolkit/Dispatch.h"
 
 namespace toolkit::win32 {
 
 namespace {
 
-const wchar_t* const ObjectProperty = L"Kubaturnik.NativeWindow";
+// The object of each window of ours, looked up for every message: a table of the process's own
+// (all on the one GUI thread) costs nothing, where a window property would cost the system a
+// round trip each time.
+std::unordered_map<HWND, NativeWindow*>& Objects()
+{
+    static std::unordered_map<HWND, NativeWindow*> objects;
+    return objects;
+}
 
 } // namespace
 
@@ -22,7 +31,8 @@ NativeWindow::~NativeWindow()
 
 NativeWindow* NativeWindow::FromHandle(HWND window)
 {
-    return window != nullptr ? static_cast<NativeWindow*>(GetPropW(window, ObjectProperty)) : nullptr;
+    const auto found = Objects().find(window);
+    return found != Objects().end() ? found->second : nullptr;
 }
 
 void NativeWindow::Attach(HWND window, bool owned)
@@ -31,7 +41,7 @@ void NativeWindow::Attach(HWND window, bool owned)
         return;
     handle_ = window;
     owned_ = owned;
-    SetPropW(window, ObjectProperty, this);
+    Objects()[window] = this;
     previous_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NativeWindow::Dispatch)));
 }
@@ -41,7 +51,7 @@ void NativeWindow::Detach()
     if (handle_ == nullptr)
         return;
     SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
-    RemovePropW(handle_, ObjectProperty);
+    Objects().erase(handle_);
     handle_ = nullptr;
 }
 

@@ -25,6 +25,8 @@ public:
     virtual void Notified(WORD /*code*/) {}
     // The window that this one names for the system's accessibility (a label's focus control).
     virtual HWND NamedWindow() const { return nullptr; }
+    // The window that holds the keyboard focus when this control has it (a list's edit part).
+    virtual HWND FocusWindow() const { return handle_; }
 
 protected:
     // Takes over a freshly created window (null: creation failed, which leaves no window). An

@@ -95,9 +95,25 @@ void ArrangeZOrder(HWND form, const std::vector<HWND>& tabSequence)
     Arrangement arrangement(form);
     arrangement.PlaceSequence(tabSequence);
     arrangement.PlaceRest(form);
-    // Each goes below its siblings in turn, so every container's children end up in the order found.
+    // Each container's children in the order found; only a window that stands elsewhere is moved,
+    // right after its predecessor, so that arranging an arranged form moves nothing.
+    // A form not shown yet has nothing on the screen to repaint.
+    const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOSENDCHANGING |
+                       (IsWindowVisible(form) ? 0u : static_cast<UINT>(SWP_NOREDRAW));
+    std::map<HWND, std::vector<HWND>> wanted;
     for (HWND window : arrangement.Order())
-        SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        wanted[GetParent(window)].push_back(window);
+    for (const auto& [container, order] : wanted) {
+        // Asked once; each move is then followed here, as the system makes it.
+        std::vector<HWND> current = ChildrenOf(container);
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            if (i < current.size() && current[i] == order[i])
+                continue;
+            SetWindowPos(order[i], i == 0 ? HWND_TOP : order[i - 1], 0, 0, 0, 0, flags);
+            std::erase(current, order[i]);
+            current.insert(current.begin() + static_cast<std::ptrdiff_t>(std::min(i, current.size())), order[i]);
+        }
+    }
 }
 
 } // namespace toolkit::win32

@@ -1,0 +1,129 @@
+#!/usr/bin/python3
+"""What a screen reader is told of the real program over AT-SPI: each list is named by its caption
+(not by its value), each result label by its caption with the result as its text, also while it is
+empty. Starts its own Xvfb, session bus and accessibility bus; skips (77) when one is missing.
+    AtSpiNamesTest.py PROGRAM"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+def wait_for(condition, seconds=20.0):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.1)
+    return None
+
+
+def nodes(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from nodes(child)
+
+
+def text_of(node):
+    try:
+        text = node.queryText()
+        return text.getText(0, text.characterCount)
+    except NotImplementedError:
+        return None
+
+
+def check(program):
+    import pyatspi
+
+    # The session bus starts the accessibility bus on the program's first call.
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    app = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        def find_app():
+            desktop = pyatspi.Registry.getDesktop(0)
+            for i in range(desktop.childCount):
+                child = desktop.getChildAtIndex(i)
+                if child is not None and "kubaturnik" in (child.name or "") and child.childCount > 0:
+                    return child
+            return None
+        root = wait_for(find_app)
+        if root is None:
+            print("the program never appeared on the accessibility bus")
+            return 1
+        everything = list(nodes(root))
+        combos = sorted(n.name for n in everything if n.getRoleName() == "combo box")
+        captions = ["Диаметр в сантиметрах:", "Длина в метрах:", "Длина в метрах:", "Длина в метрах:",
+                    "Толщина в миллиметрах:", "Толщина в миллиметрах:", "Ширина в миллиметрах:",
+                    "Ширина в миллиметрах:"]
+        failures = []
+        if combos != sorted(captions):
+            failures.append(f"lists are named {combos}")
+        result = "Объём бруса в кубических метрах:"
+        labels = [n for n in everything if n.getRoleName() == "label" and n.name == result]
+        empty = [n for n in labels if text_of(n) == ""]
+        if len(empty) != 1:
+            failures.append(f"the empty beam result is not named by its caption: {[(n.name, text_of(n)) for n in labels]}")
+        buttons = [n for n in everything if n.getRoleName() == "push button"]
+        beams = next((b for b in buttons if "бруса" in (b.description or "")), None)
+        if beams is None:
+            failures.append("no Calculate button of the beam frame")
+        else:
+            action = beams.queryAction()
+            action.doAction(next(i for i in range(action.nActions) if action.getName(i) in ("Press", "press", "click")))
+            shown = wait_for(lambda: next((text_of(n) for n in empty if text_of(n)), None), 10)
+            if shown not in ("0,06", "0.06"):
+                failures.append(f"the beam result reads {shown!r} after Calculate")
+            elif empty[0].name != result:
+                failures.append(f"the beam result is named {empty[0].name!r} once it holds a value")
+        for failure in failures:
+            print(failure)
+        return 1 if failures else 0
+    finally:
+        app.terminate()
+        app.wait()
+
+
+def main():
+    program = sys.argv[1]
+    try:
+        import pyatspi  # noqa: F401
+    except ImportError:
+        print("python3-pyatspi is not installed: skipped")
+        return SKIP
+    if not os.path.exists(LAUNCHER) or shutil.which("Xvfb") is None or shutil.which("dbus-run-session") is None:
+        print("at-spi2-core, Xvfb or dbus is missing: skipped")
+        return SKIP
+    if os.environ.get("KUBATURNIK_ATSPI_INSIDE") != "1":
+        # A display and a session bus of our own, then this script again inside them.
+        with tempfile.TemporaryFile() as display_file:
+            xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(display_file.fileno()), "-screen", "0", "1024x768x24",
+                                     "-nolisten", "tcp"], pass_fds=[display_file.fileno()],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                def display():
+                    display_file.seek(0)
+                    return display_file.read().decode().strip()
+                number = wait_for(display, 10)
+                if not number:
+                    print("Xvfb did not start")
+                    return 1
+                env = dict(os.environ, DISPLAY=":" + number, KUBATURNIK_ATSPI_INSIDE="1")
+                env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+                return subprocess.run(["dbus-run-session", "--", sys.executable, __file__, program], env=env).returncode
+            finally:
+                xvfb.terminate()
+                xvfb.wait()
+    return check(program)
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,34 @@
+#pragma once
+// Form1 started once for a whole test program, as Project1 starts it, and each case from the
+// window as it comes up: entry 0 in every list, "1" in every field, no results, the window active.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Win32Testing.h"
+#include "ui/Unit1.h"
+
+namespace win32test {
+
+inline const wchar_t* const ErrorBoxClass = L"#32770";
+inline const wchar_t* const InformationBoxClass = L"KubaturnikInformationBox";
+
+std::string Utf8(const std::wstring& text);
+// A control's native text, in UTF-8.
+std::string NativeText(const toolkit::TControl* control);
+
+// Registers the program's start-up and end with GoogleTest; call it in main before RUN_ALL_TESTS.
+void AddForm1Program();
+
+class Form1Case : public testing::Test {
+protected:
+    void SetUp() override;
+
+    static void Click(const toolkit::TButton* button);
+    // Clicks the button and returns the error box's text ("<no box>" when none opened); the box is
+    // closed with its OK button.
+    static std::string ClickForErrorText(const toolkit::TButton* button);
+};
+
+} // namespace win32test

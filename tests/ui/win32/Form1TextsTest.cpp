@@ -1,0 +1,129 @@
+// Form1's texts on the Win32 backend under a Western ANSI code page (the test runs under
+// en_US.UTF-8, where Windows reports code page 1252): Russian text must draw with Cyrillic glyphs
+// and read back whole; and a result too wide for its group box is shown cut with "…", its whole
+// text kept as the label's window text (what the system's accessibility reads) and its tooltip.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Form1Session.h"
+
+#include <commctrl.h>
+#include "ui/Form1Layout.h"
+#include "ui/Frame.h"
+
+namespace {
+
+using namespace win32test;
+
+// The character set of the font that a control draws with, as the system realised it.
+int CharsetOf(HWND control)
+{
+    HDC dc = GetDC(control);
+    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    const int charset = GetTextCharset(dc);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return charset;
+}
+
+struct TooltipSearch {
+    HWND label;
+    std::string text;
+};
+
+BOOL CALLBACK AskTooltip(HWND window, LPARAM context)
+{
+    auto& search = *reinterpret_cast<TooltipSearch*>(context);
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (std::wstring_view(name) != TOOLTIPS_CLASSW)
+        return TRUE;
+    wchar_t text[256] = {};
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V1_SIZE;
+    tool.hwnd = GetParent(search.label);
+    tool.uId = reinterpret_cast<UINT_PTR>(search.label);
+    tool.lpszText = text;
+    if (SendMessageW(window, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) {
+        SendMessageW(window, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+        search.text = Utf8(text);
+    }
+    return TRUE;
+}
+
+// The text of the tooltip that the label offers, or "<none>".
+std::string TooltipOf(HWND label)
+{
+    TooltipSearch search{label, "<none>"};
+    EnumThreadWindows(GetCurrentThreadId(), &AskTooltip, reinterpret_cast<LPARAM>(&search));
+    return search.text;
+}
+
+TEST_F(Form1Case, RunsUnderAWesternCodePage)
+{
+    EXPECT_EQ(GetACP(), 1252u) << "the test is meant for a Western Windows";
+}
+
+TEST_F(Form1Case, DrawsRussianTextWithCyrillicFontsUnderAnyCodePage)
+{
+    for (const ui::TControlLayout& row : ui::Form1Layout().Controls) {
+        if (row.Class == ui::TControlClass::GroupBox)
+            continue; // draws its caption itself, in the same fonts
+        const auto* control = dynamic_cast<const toolkit::TControl*>(Form1->FindComponent(row.Name));
+        EXPECT_EQ(CharsetOf(HandleOf(control)), RUSSIAN_CHARSET) << row.Name;
+        if (row.Class == ui::TControlClass::Label || row.Class == ui::TControlClass::Button) {
+            EXPECT_EQ(NativeText(control), row.Caption) << row.Name;
+        }
+    }
+    EXPECT_EQ(NativeText(Form1), ui::Form1Layout().Caption);
+}
+
+TEST_F(Form1Case, ShowsCyrillicInTheErrorBoxUnderAnyCodePage)
+{
+    SetWindowTextW(HandleOf(Form1->Edit3), L"абв");
+    EXPECT_EQ(ClickForErrorText(Form1->Button2), "'абв' is not a valid integer value.");
+}
+
+// 99999 logs of 8 m with 99 cm, and 2147483647 beams of 7 m by 200 by 200 mm.
+TEST_F(Form1Case, ShowsAResultThatDoesNotFitCutWithAnEllipsisAndTheWholeAsTooltip)
+{
+    struct Case { toolkit::TLabel* label; toolkit::TGroupBox* box; toolkit::TButton* button; };
+    Form1->ComboBox4->SetItemIndex(10);
+    Form1->ComboBox5->SetItemIndex(89);
+    Form1->Edit3->SetText("99999");
+    Form1->ComboBox1->SetItemIndex(3);
+    Form1->ComboBox2->SetItemIndex(3);
+    Form1->ComboBox3->SetItemIndex(1);
+    Form1->Edit1->SetText("2147483647");
+    for (const Case& c : {Case{Form1->Label12, Form1->GroupBox2, Form1->Button2},
+                          Case{Form1->Label5, Form1->GroupBox1, Form1->Button1}}) {
+        Click(c.button);
+        const std::string whole = c.label->Caption();
+        EXPECT_GE(whole.size(), 10u) << whole;
+        EXPECT_EQ(NativeText(c.label), whole) << "the window text is the whole result";
+        const std::string shown = c.label->ShownText();
+        EXPECT_TRUE(shown.ends_with("\u2026")) << shown;
+        EXPECT_EQ(whole.compare(0, shown.size() - 3, shown, 0, shown.size() - 3), 0) << shown << " begins " << whole;
+        RECT label{}, box{};
+        GetWindowRect(HandleOf(c.label), &label);
+        GetWindowRect(HandleOf(c.box), &box);
+        EXPECT_LE(label.right, box.right - 2) << whole << ": the label stays clear of the frame line";
+        EXPECT_EQ(TooltipOf(HandleOf(c.label)), whole);
+    }
+    Form1->Edit3->SetText("1");
+    Click(Form1->Button2);
+    EXPECT_EQ(Form1->Label12->ShownText(), Form1->Label12->Caption());
+    EXPECT_EQ(TooltipOf(HandleOf(Form1->Label12)), "") << "a whole result offers no tooltip";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    AddForm1Program();
+    return RUN_ALL_TESTS();
+}
