@@ -30,6 +30,10 @@ const pageHelpers = () => {
     result(caption) {
       return [...this.group(caption).querySelectorAll('label')].find((l) => getComputedStyle(l).fontWeight === '700');
     },
+    // What a label draws: a cut one hides its drawn part from screen readers.
+    shown(label) {
+      return (label.querySelector('[aria-hidden="true"]') || label).textContent;
+    },
     listbox(input) {
       return document.getElementById(input.getAttribute('aria-controls'));
     },
@@ -118,8 +122,32 @@ export class PageDriver {
     await button.click();
   }
 
+  // The result as the label draws it.
   async result(caption) {
-    return this.page.evaluate((c) => kbtTest.result(c).textContent, caption);
+    return this.page.evaluate((c) => kbtTest.shown(kbtTest.result(c)), caption);
+  }
+
+  // The result label as a user and a screen reader meet it: { shown, tooltip (null for none),
+  // read (the text the accessibility tree gives it), right (its drawn text's right edge), roomRight
+  // (where the group box's frame line begins) }.
+  async resultView(caption) {
+    const label = await this.handle((c) => kbtTest.result(c), caption);
+    const view = await this.page.evaluate((l) => {
+      const drawn = l.querySelector('[aria-hidden="true"]') || l;
+      const range = document.createRange();
+      range.selectNodeContents(drawn);
+      return { shown: drawn.textContent, tooltip: l.getAttribute('title'), right: range.getBoundingClientRect().right,
+               roomRight: l.closest('[role="group"]').getBoundingClientRect().right - 2 };
+    }, label);
+    const node = await this.page.accessibility.snapshot({ root: label, interestingOnly: false });
+    const texts = [];
+    const walk = (n) => {
+      if (n.role === 'StaticText' || n.role === 'text')
+        texts.push(n.name);
+      (n.children || []).forEach(walk);
+    };
+    walk(node);
+    return { ...view, read: texts.join('') };
   }
 
   // What the focused control is: "<group caption> / <its name>", or the button's description.

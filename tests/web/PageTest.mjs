@@ -136,10 +136,10 @@ const scenarios = [
       await ui.type('0');
       assert.equal(await ui.text(Logs, Diameter), '100');
       assert.equal(await ui.selectedEntry(Logs, Diameter), '100');
-      // A character that begins no entry goes in as typed; the selection stays. One that the
-      // code page lacks goes in as the code page has it.
+      // A character that begins no entry goes in as typed and leaves no entry selected. One that
+      // the code page lacks goes in as the code page has it.
       await ui.type('7');
-      assert.equal(await ui.selectedEntry(Logs, Diameter), '100');
+      assert.equal(await ui.selectedEntry(Logs, Diameter), null);
       await ui.press('End');
       await ui.type('\u{1F600}');
       assert.equal(await ui.text(Logs, Diameter), '1007?');
@@ -153,6 +153,70 @@ const scenarios = [
       assert.equal(await ui.selectedEntry(Logs, Diameter), '19');
       await ui.calculate(Logs);
       assert.equal(await ui.result(Logs), '0,097'); // 3 m, 19 cm
+    },
+  },
+  {
+    name: 'any other edit of a list selects the entry that its text equals, or none, and a calculation reads that',
+    language: 'ru-RU',
+    async run(ui) {
+      await ui.pick(Logs, Diameter, '30');
+      await ui.calculate(Logs);
+      const for30 = await ui.result(Logs);
+      await ui.focus(Logs, Diameter);
+      await ui.press('End');
+      await ui.type('7');
+      assert.equal(await ui.text(Logs, Diameter), '307');
+      assert.equal(await ui.selectedEntry(Logs, Diameter), null);
+      await ui.calculate(Logs);
+      assert.deepEqual(await ui.waitForBox(), { caption: Title, text: NoInteger, kind: 'error' });
+      await ui.closeBox();
+      assert.equal(await ui.result(Logs), for30);
+      const selectAll = () => ui.page.evaluate(() => kbtTest.control('Кубатурник круглого леса', 'Диаметр в сантиметрах:').select());
+      const command = (name) => ui.page.keyboard.press('F13', { commands: [name] });
+      // [what the user does, the edit text after it, the entry selected then]
+      const edits = [
+        [async () => { await ui.focus(Logs, Diameter); await ui.press('End'); await ui.press('ArrowLeft'); await ui.press('Delete'); },
+         '30', '30'],
+        [async () => { await selectAll(); await ui.page.evaluate(() => navigator.clipboard.writeText('045')); await command('Paste'); }, '045', null],
+        [async () => { await selectAll(); await ui.page.evaluate(() => navigator.clipboard.writeText('45')); await command('Paste'); }, '45', '45'],
+        [async () => { await selectAll(); await command('Cut'); }, '', null],
+        [() => command('Undo'), '45', '45'],
+      ];
+      for (const [edit, text, entry] of edits) {
+        await edit();
+        assert.equal(await ui.text(Logs, Diameter), text);
+        assert.equal(await ui.selectedEntry(Logs, Diameter), entry, `after "${text}"`);
+      }
+      await ui.calculate(Logs);
+      const for45 = await ui.result(Logs);
+      await ui.pick(Logs, Diameter, '45');
+      await ui.calculate(Logs);
+      assert.equal(await ui.result(Logs), for45);
+      assert.notEqual(for45, for30);
+    },
+  },
+  {
+    name: 'a result too wide for its group box is shown cut with "…", its whole text as tooltip and as what is read',
+    language: 'ru-RU',
+    async run(ui) {
+      // 99999 logs of 8 m with 99 cm, and 2147483647 beams of 7 m by 200 by 200 mm.
+      const rows = [
+        [Logs, { [Length]: '8', [Diameter]: '99' }, '99999', '758492,415'],
+        [Beams, { [Length]: '7', [Width]: '200', [Thickness]: '200' }, '2147483647', '601295421,16'],
+      ];
+      for (const [caption, choices, quantity, whole] of rows) {
+        const shown = await calculateWith(ui, caption, choices, quantity);
+        assert.ok(shown.endsWith('…') && whole.startsWith(shown.slice(0, -1)), `${caption}: "${shown}" cuts ${whole}`);
+        const view = await ui.resultView(caption);
+        assert.equal(view.tooltip, whole);
+        assert.equal(view.read, whole);
+        assert.ok(view.right <= view.roomRight, `${caption}: "${shown}" ends at ${view.right}, clear of the frame line at ${view.roomRight}`);
+      }
+      // A result that fits is shown whole and offers no tooltip.
+      const shown = await calculateWith(ui, Logs, {}, '1');
+      const view = await ui.resultView(Logs);
+      assert.deepEqual([view.shown, view.tooltip, view.read], [shown, null, shown]);
+      assert.ok(!shown.endsWith('…'), shown);
     },
   },
   {

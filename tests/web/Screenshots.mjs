@@ -1,5 +1,5 @@
-// Pictures of the page for the README: wide, narrow (a phone's 360 pixels) and with the
-// information box open.
+// Pictures of the page for the README: wide, narrow (a phone's 360 pixels), with the information
+// box open and with results cut to fit their group boxes.
 //   node tests/web/Screenshots.mjs build/web-release/web docs/web
 import { launchBrowser } from './Browser.mjs';
 import { serveFolder } from './StaticSite.mjs';
@@ -14,14 +14,17 @@ async function fill(ui) {
   const batches = [[Boards, { [Width]: '100', [Thickness]: '22' }, '100'],
                    [Beams, { [Width]: '150', [Thickness]: '150' }, '20'],
                    [Logs, { [Length]: '4,5', [Diameter]: '24' }, '12']];
-  for (const [caption, choices, quantity] of batches) {
-    for (const [name, entry] of Object.entries(choices))
-      await ui.pick(caption, name, entry);
-    await ui.focus(caption, Quantity);
-    await ui.page.evaluate((c) => kbtTest.control(c, 'Количество:').select(), caption);
-    await ui.type(quantity);
-    await ui.calculate(caption);
-  }
+  for (const [caption, choices, quantity] of batches)
+    await calculateOnce(ui, caption, choices, quantity);
+}
+
+async function calculateOnce(ui, caption, choices, quantity) {
+  for (const [name, entry] of Object.entries(choices))
+    await ui.pick(caption, name, entry);
+  await ui.focus(caption, Quantity);
+  await ui.page.evaluate((c) => kbtTest.control(c, 'Количество:').select(), caption);
+  await ui.type(quantity);
+  await ui.calculate(caption);
 }
 
 try {
@@ -33,6 +36,14 @@ try {
   await wide.calculate(Logs);
   await wide.waitForBox();
   await wide.page.screenshot({ path: `${out}/information-box.png` });
+
+  // Results too wide for their group boxes: 99999 logs of 8 m with 99 cm, 2147483647 beams of 7 m
+  // by 200 by 200 mm.
+  const cut = await PageDriver.open(browser, site.url, { width: 780, height: 214 });
+  for (const [caption, choices, quantity] of [[Logs, { [Length]: '8', [Diameter]: '99' }, '99999'],
+                                              [Beams, { [Length]: '7', [Width]: '200', [Thickness]: '200' }, '2147483647']])
+    await calculateOnce(cut, caption, choices, quantity);
+  await cut.page.screenshot({ path: `${out}/cut-results.png` });
 
   const narrow = await PageDriver.open(browser, site.url, { width: 360, height: 600 });
   await fill(narrow);

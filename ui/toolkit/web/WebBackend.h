@@ -18,12 +18,13 @@ public:
     ~WebBackend() override;
 
     std::unique_ptr<backend::FormPeer> CreateForm(backend::FormEvents& events) override;
-    std::unique_ptr<backend::GroupBoxPeer> CreateGroupBox(backend::WinControlPeer& parent) override;
-    std::unique_ptr<backend::LabelPeer> CreateLabel(backend::WinControlPeer& parent) override;
-    std::unique_ptr<backend::ButtonPeer> CreateButton(backend::WinControlPeer& parent,
+    std::unique_ptr<backend::GroupBoxPeer> CreateGroupBox(backend::WinControlPeer& parent, const TRect& bounds) override;
+    std::unique_ptr<backend::LabelPeer> CreateLabel(backend::WinControlPeer& parent, const TRect& bounds) override;
+    std::unique_ptr<backend::ButtonPeer> CreateButton(backend::WinControlPeer& parent, const TRect& bounds,
                                                       backend::ButtonEvents& events) override;
-    std::unique_ptr<backend::EditPeer> CreateEdit(backend::WinControlPeer& parent, backend::EditEvents& events) override;
-    std::unique_ptr<backend::ComboBoxPeer> CreateComboBox(backend::WinControlPeer& parent,
+    std::unique_ptr<backend::EditPeer> CreateEdit(backend::WinControlPeer& parent, const TRect& bounds,
+                                                  backend::EditEvents& events) override;
+    std::unique_ptr<backend::ComboBoxPeer> CreateComboBox(backend::WinControlPeer& parent, const TRect& bounds,
                                                           backend::ComboBoxEvents& events) override;
 
     void CreateApplicationWindow(const std::string& title, const TIconImage* icon) override;

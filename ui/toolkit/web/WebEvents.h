@@ -14,6 +14,7 @@ enum class TEventKind : int {
     ComboPicked = 7,     // a click on an entry of the opened drop-down part (its index)
     ComboToggle = 8,     // Alt+Down, F4, Enter or Esc while open, the drop-down button, leaving it
     SettingsChanged = 9, // the browser's language changed
+    ComboEdited = 10,    // any other change of a list's edit text by the user (after the fact)
 };
 
 // What kubaturnik_wait_box returns to a box's caller.

@@ -1,6 +1,7 @@
 // Editable drop-down lists after the ARIA combobox pattern: an edit part (role combobox, inline
 // completion) and a drop-down part (role listbox) with the entries. The front decides which entry
-// is selected; this peer only reports keystrokes and picks and shows the front's answers.
+// is selected; this peer only reports keystrokes, picks and the user's other edits, and shows the
+// front's answers.
 
 #include <algorithm>
 
@@ -79,6 +80,11 @@ private:
             ShowDropDown(false);
             if (argument >= 0 && argument < count_)
                 events_.SelectedByUser(argument);
+            return 0;
+        case TEventKind::ComboEdited:
+            // The edit part keeps what the user left in it; only the marked entry follows.
+            index_ = events_.TextEdited(EditState());
+            Page().call<void>("markOption", input_, listbox_, index_);
             return 0;
         case TEventKind::ComboToggle:
             ShowDropDown(listbox_["hidden"].as<bool>());

@@ -21,7 +21,7 @@ Module['kubaturnikPage'] = (function () {
 
   // Event kinds: the same numbers as WebEvents.h.
   var Kind = { Click: 1, EditKey: 2, EditChar: 3, ComboChar: 4, ComboBackspace: 5, ComboStep: 6,
-               ComboPicked: 7, ComboToggle: 8, SettingsChanged: 9 };
+               ComboPicked: 7, ComboToggle: 8, SettingsChanged: 9, ComboEdited: 10 };
   // What a box's wait returns: the same numbers as WebEvents.h.
   var BoxEvent = { Closed: 1, Copy: 2 };
 
@@ -102,16 +102,20 @@ Module['kubaturnikPage'] = (function () {
   }
 
   // Typed text arrives as beforeinput, keys or no keys (phones send no key codes): each character
-  // goes to the peer, which answers with the character to insert (0: none).
-  function listenToTypedText(input, kind, target) {
+  // goes to the peer, which answers with the character to insert (0: none). `inserted` (may be
+  // absent) learns of each insertion, which raises no input event of its own.
+  function listenToTypedText(input, kind, target, inserted) {
     input.addEventListener('beforeinput', function (event) {
       if (event.inputType !== 'insertText' || event.data === null)
         return;
       event.preventDefault();
       for (var character of event.data) {
         var answer = send(kind, target.peer, character.codePointAt(0));
-        if (answer > 0)
+        if (answer > 0) {
           insertAtSelection(input, String.fromCodePoint(answer));
+          if (inserted)
+            inserted();
+        }
       }
     });
   }
@@ -179,6 +183,27 @@ Module['kubaturnikPage'] = (function () {
       element.style.minWidth = width + 'px';
     },
 
+    // A label's text: the whole caption, or what the label shows of it when it is cut. A cut label
+    // keeps the whole as its tooltip and as visually hidden text, the one a screen reader reads and
+    // its live region announces; the shown part is hidden from it.
+    showLabelText: function (label, whole, shown) {
+      label.textContent = '';
+      if (shown === whole) {
+        label.textContent = whole;
+        label.removeAttribute('title');
+        return;
+      }
+      label.title = whole;
+      var drawn = label.appendChild(document.createElement('span'));
+      drawn.setAttribute('aria-hidden', 'true');
+      drawn.textContent = shown;
+      var read = label.appendChild(document.createElement('span'));
+      read.className = 'kbt-whole-text';
+      read.style.cssText = 'position: absolute; left: 0; top: 0; width: 1px; height: 1px; overflow: hidden;' +
+                           ' clip-path: inset(50%); white-space: nowrap;';
+      read.textContent = whole;
+    },
+
     // One style rule per font, shared by the elements of that font: parsing a font for each
     // element would be the dearest part of building the window.
     setFont: function (element, font) {
@@ -223,7 +248,12 @@ Module['kubaturnikPage'] = (function () {
     // An editable list: characters complete, Backspace unselects, the arrows step, Alt+Down, F4
     // and the button open the drop-down part, a click on an entry picks it.
     listenToCombo: function (combo, input, button, listbox, target) {
-      listenToTypedText(input, Kind.ComboChar, target);
+      // Every change of the edit text that the completion left to the edit part: a character it
+      // did not take, Delete, cut, paste, undo, dropped text. The peer's own changes raise no
+      // input event.
+      function edited() { send(Kind.ComboEdited, target.peer, 0); }
+      listenToTypedText(input, Kind.ComboChar, target, edited);
+      input.addEventListener('input', edited);
       function toggle() { send(Kind.ComboToggle, target.peer, 0); }
       input.addEventListener('keydown', function (event) {
         var open = !listbox.hidden;

@@ -38,6 +38,9 @@ private:
     val caption_;
 };
 
+// A label shows its caption, or its beginning with "…" when the whole does not fit. A cut label
+// offers the whole caption as its tooltip, and a screen reader reads (and announces) the whole
+// caption: the page keeps it in the label as visually hidden text (WebPage.js).
 class LabelPeer final : public TWebPeer<backend::LabelPeer> {
 public:
     explicit LabelPeer(backend::WinControlPeer& parent) : TWebPeer(&parent, CreateElement("label", "kbt-label"))
@@ -45,6 +48,9 @@ public:
         Outer().call<void>("setAttribute", std::string("aria-live"), std::string("polite"));
     }
 
+    // The whole caption is drawn with what the label shows of it, which always follows.
+    void SetText(const std::string& text) override { whole_ = text; }
+    void SetShownText(const std::string& shown) override { Page().call<void>("showLabelText", Outer(), whole_, shown); }
     // A label sizes itself to its text; the browser's own measure of the text wins over the
     // layer's, so a late font never cuts a caption.
     void SetBounds(const TRect& bounds) override
@@ -67,6 +73,9 @@ public:
         if (named["parentNode"].strictlyEquals(Outer()["parentNode"]))
             named.call<void>("before", Outer());
     }
+
+private:
+    std::string whole_;
 };
 
 } // namespace
