@@ -3,7 +3,12 @@
 # console tests as they are, window tests on a virtual X display (preset windows).
 set -euo pipefail
 scripts/install-deps core windows wine
-cmake --preset windows
+# The native results driver: the Windows build must print its output byte for byte
+# (ResultsMatchNative).
+native=build/results-native
+cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKUBATURNIK_UI_BACKEND=none -DKUBATURNIK_WERROR=ON >/dev/null
+cmake --build "$native" --target ResultsDriver
+cmake --preset windows -DKUBATURNIK_NATIVE_RESULTS_DRIVER="$PWD/$native/tests/crosscheck/ResultsDriver"
 export WINEPREFIX=$PWD/build/windows/wine-prefix
 scripts/wine-prefix "$WINEPREFIX"
 cmake --build --preset windows

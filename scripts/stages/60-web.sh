@@ -5,7 +5,7 @@ set -euo pipefail
 scripts/install-deps core web
 
 # The native results driver, the reference the WebAssembly one must match.
-native=build/web-ci-native
+native=build/results-native
 cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKUBATURNIK_UI_BACKEND=none -DKUBATURNIK_WERROR=ON
 cmake --build "$native" --target ResultsDriver
 
