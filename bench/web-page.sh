@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 site=build/web-release/web
 [[ -e $site/kubaturnik.wasm ]] || bash scripts/build-web
-[[ -d tests/web/node_modules ]] || (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+[[ -d tests/web/node_modules ]] || scripts/npm-ci-locked tests/web
 bare=build/web-release/bench-empty
 mkdir -p "$bare"
 NODE_PATH=/usr/share/nodejs em++ -Os -fexceptions bench/web/EmptyModule.cpp -sENVIRONMENT=web -sFILESYSTEM=0 \

@@ -26,5 +26,5 @@ cmake --install build/web-release --prefix "$installed" >/dev/null
 diff -r "$site" "$installed/share/kubaturnik/web"
 # The scenarios through the page in Debian's Chromium (puppeteer-core as pinned by the lock file;
 # it downloads no browser).
-(cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+scripts/npm-ci-locked tests/web
 node tests/web/PageTest.mjs "$site"
