@@ -4,8 +4,9 @@
 
 namespace toolkit::web {
 
-// Both live as long as the page: looked up once.
-val Page()
+// Both live as long as the page: looked up once. The page's object is lent, not copied (each copy
+// of a handle is a call into the page's script to count it, and another to let it go).
+const val& Page()
 {
     static const val page = val::module_property("kubaturnikPage");
     return page;

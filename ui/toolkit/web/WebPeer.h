@@ -15,7 +15,7 @@ namespace toolkit::web {
 using emscripten::val;
 
 // The page's script object (WebPage.js) and the document.
-val Page();
+const val& Page();
 val Document();
 val CreateElement(const char* tag, const char* className);
 
@@ -29,7 +29,10 @@ public:
 
     // The element placed in its parent (and holding its children), and the one that takes the
     // focus and the accessible name.
-    val Outer() const { return outer_; }
+    // Lent, not copied: each copy of a handle is a call into the page's script to count it, and
+    // another to let it go.
+    const val& Outer() const { return outer_; }
+    val& Outer() { return outer_; }
     virtual val Focusable() const { return outer_; }
 
 private:
