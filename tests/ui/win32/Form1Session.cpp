@@ -19,6 +19,8 @@ std::string NativeText(const toolkit::TControl* control)
 
 namespace {
 
+HWND firstFocus = nullptr;
+
 class Form1Program : public testing::Environment {
 public:
     void SetUp() override
@@ -28,6 +30,7 @@ public:
         ui::Application->CreateForm(Form1);
         Form1->Show();
         Pump();
+        firstFocus = GetFocus();
     }
     void TearDown() override { frame_.reset(); }
 
@@ -36,6 +39,11 @@ private:
 };
 
 } // namespace
+
+HWND Form1FirstFocus()
+{
+    return firstFocus;
+}
 
 void AddForm1Program()
 {

@@ -20,6 +20,8 @@ std::string NativeText(const toolkit::TControl* control);
 
 // Registers the program's start-up and end with GoogleTest; call it in main before RUN_ALL_TESTS.
 void AddForm1Program();
+// Where the focus was when the window first came up.
+HWND Form1FirstFocus();
 
 class Form1Case : public testing::Test {
 protected:

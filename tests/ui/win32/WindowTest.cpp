@@ -13,6 +13,7 @@
 
 #include <oleacc.h>
 
+#include "Form1Session.h"
 #include "Win32Testing.h"
 #include "ui/Frame.h"
 #include "ui/Unit1.h"
@@ -23,14 +24,7 @@ namespace {
 using namespace win32test;
 using toolkit::win32::FromAnsi;
 
-const wchar_t* const ErrorBoxClass = L"#32770";
-const wchar_t* const InformationBoxClass = L"KubaturnikInformationBox";
 const char* const MissingLog = "Брёвна с такими параметрами отсутствуют. Выберите другие параметры.";
-
-std::string Utf8(const std::wstring& text)
-{
-    return toolkit::win32::FromWide(text);
-}
 
 // What the system's accessibility tells a screen reader a window is called.
 std::string AccessibleName(HWND window)
@@ -56,50 +50,9 @@ HWND ApplicationWindowHandle()
     return GetWindow(HandleOf(Form1), GW_OWNER);
 }
 
-// Where the focus was when the window first came up.
-HWND firstFocus = nullptr;
-
-// The frame, the application window and Form1, once for the whole program, as Project1 starts them.
-class Program : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        frame_ = std::make_unique<ui::TFrame>();
-        ui::Application->Initialize();
-        ui::Application->CreateForm(Form1);
-        Form1->Show();
-        Pump();
-        firstFocus = GetFocus();
-    }
-    void TearDown() override { frame_.reset(); }
-
-private:
-    std::unique_ptr<ui::TFrame> frame_;
-};
-
-// Each case starts from the window as it comes up: entry 0 everywhere, "1" in every field, no
-// results, the main window active.
-class Window : public testing::Test {
+// Each case starts from the window as it comes up (Form1Case).
+class Window : public Form1Case {
 protected:
-    void SetUp() override
-    {
-        for (toolkit::TComboBox* list : {Form1->ComboBox1, Form1->ComboBox2, Form1->ComboBox3, Form1->ComboBox4,
-                                          Form1->ComboBox5, Form1->ComboBox6, Form1->ComboBox7, Form1->ComboBox8})
-            list->SetItemIndex(0);
-        for (toolkit::TEdit* field : {Form1->Edit1, Form1->Edit2, Form1->Edit3})
-            field->SetText("1");
-        for (toolkit::TLabel* result : {Form1->Label5, Form1->Label12, Form1->Label17})
-            result->SetCaption("");
-        SetForegroundWindow(HandleOf(Form1));
-        Pump();
-    }
-
-    static void Click(const toolkit::TButton* button)
-    {
-        SendMessageW(HandleOf(button), BM_CLICK, 0, 0);
-        Pump();
-    }
-
     // Clicks the button and returns what the error box said (caption and text); the box is closed
     // with its OK button.
     struct ErrorBox {
@@ -258,7 +211,7 @@ TEST_F(Window, StandsEachCaptionRightBeforeTheListOrFieldItNames)
 
 TEST_F(Window, StartsWithTheFocusInTheFirstListOfTheTabSequence)
 {
-    EXPECT_EQ(firstFocus, EditPartOf(Form1->ComboBox1));
+    EXPECT_EQ(Form1FirstFocus(), EditPartOf(Form1->ComboBox1));
 }
 
 TEST_F(Window, GivesTheFocusBackAfterTheWindowWasInactive)
@@ -403,6 +356,6 @@ TEST_F(Window, ReadsTheDecimalMarkAgainOnASettingsChangeAndANewTaskbar)
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    testing::AddGlobalTestEnvironment(new Program);
+    AddForm1Program();
     return RUN_ALL_TESTS();
 }
