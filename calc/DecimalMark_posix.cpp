@@ -11,10 +11,10 @@ namespace calc {
 namespace {
 
 // The radix character if it is exactly one byte ("," or "."), else '.': a multi-byte UTF-8
-// separator such as U+066B cannot be the one-byte mark.
+// separator such as U+066B cannot be the one-byte mark. nl_langinfo_l never gives a null pointer.
 char SingleByteOr(const char* separator, char fallback)
 {
-    if (separator == nullptr || separator[0] == '\0' || separator[1] != '\0')
+    if (separator[0] == '\0' || separator[1] != '\0')
         return fallback;
     return separator[0];
 }

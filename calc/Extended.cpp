@@ -98,7 +98,7 @@ std::strong_ordering CompareMagnitudes(const Extended& a, Kind kindA, const Exte
     if (rank(kindA) != rank(kindB) || kindA != Kind::Finite) return rank(kindA) <=> rank(kindB);
     const Unpacked x = Unpack(a);
     const Unpacked y = Unpack(b);
-    if (x.exponent != y.exponent) return x.exponent <=> y.exponent;
+    if (x.exponent != y.exponent) return x.exponent < y.exponent ? std::strong_ordering::less : std::strong_ordering::greater;
     return x.significand <=> y.significand;
 }
 

@@ -64,7 +64,7 @@ constexpr Unpacked Unpack(const Extended& x)
     return {(x.SignAndExponent() & kSignBit) != 0, exponent - shift, x.Significand() << shift};
 }
 
-constexpr Extended Pack(bool negative, int exponent, std::uint64_t significand)
+constexpr Extended Pack(bool negative, int exponent, std::uint64_t significand) noexcept
 {
     const auto sign = static_cast<std::uint16_t>(negative ? kSignBit : 0);
     return Extended::FromImage(static_cast<std::uint16_t>(sign | exponent), significand);
@@ -92,8 +92,8 @@ constexpr Rounded RoundShiftRight(UInt128 x, int count)
     const UInt128 rest = LowBits(x, count);
     const UInt128 half = ShiftLeft(UInt128{0, 1}, count - 1);
     const bool up = Less(half, rest) || (rest == half && (kept.lo & 1) != 0);
-    const std::uint64_t value = kept.lo + (up ? 1u : 0u);
-    return {value, up && value == 0};
+    // A shift by more than 64 leaves kept below 2^63, so rounding it up never carries out.
+    return {kept.lo + (up ? 1u : 0u), false};
 }
 
 // Rounds the exact value significand * 2^(exponent - bias - 127), bit 127 of the significand set,

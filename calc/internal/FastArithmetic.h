@@ -38,7 +38,7 @@ constexpr std::uint64_t RoundingCarry(std::uint64_t hi, std::uint64_t lo)
 }
 
 // A rounded significand that wrapped to 0 was 2^64: the next binade.
-constexpr Unpacked Renormalized(bool negative, int exponent, std::uint64_t significand)
+constexpr Unpacked Renormalized(bool negative, int exponent, std::uint64_t significand) noexcept
 {
     if (significand == 0) return {negative, exponent + 1, kIntegerBit};
     return {negative, exponent, significand};
@@ -46,36 +46,37 @@ constexpr Unpacked Renormalized(bool negative, int exponent, std::uint64_t signi
 
 // hi + lo / 2^64 rounded to an integer (ties to even) as the significand of a value with the given
 // biased exponent.
-constexpr Unpacked RoundLowWord(bool negative, int exponent, std::uint64_t hi, std::uint64_t lo)
+constexpr Unpacked RoundLowWord(bool negative, int exponent, std::uint64_t hi, std::uint64_t lo) noexcept
 {
     return Renormalized(negative, exponent, hi + RoundingCarry(hi, lo));
 }
 
-// The rounded product of two normal numbers, its exponent possibly outside the normal range.
-constexpr Unpacked MultiplyNormal(const Extended& a, const Extended& b)
+// The rounded product of two normal numbers, its exponent possibly outside the normal range, or
+// exponent 0 for the rare products left to the general routine.
+constexpr Unpacked MultiplyNormal(const Extended& a, const Extended& b) noexcept
 {
     // The product of two significands in [2^63, 2^64) lies in [2^126, 2^128). Both roundings,
     // of the product as it is and of the product shifted left by one bit, are formed at once and
     // the top bit picks one by a mask: either is as likely, and a branch on it would stall the
-    // chain of dependent products that a running sum of products is. Each rounds half up; an
-    // exact tie, which is rare, then goes back to even apart from that chain.
+    // chain of dependent products that a running sum of products is. Each rounds half up.
     const UInt128 product = MultiplyWide(a.Significand(), b.Significand());
-    const std::uint64_t top = product.hi >> 63;
+    const std::uint64_t pickTop = 0 - (product.hi >> 63);
     const std::uint64_t roundedTop = product.hi + (product.lo >> 63);
-    const std::uint64_t roundedShifted = ((product.hi << 1) | (product.lo >> 63)) + ((product.lo >> 62) & 1);
-    const std::uint64_t pickTop = 0 - top;
-    std::uint64_t significand = (roundedTop & pickTop) | (roundedShifted & ~pickTop);
-    const std::uint64_t fraction = product.lo << (1 - top);  // the bits below the kept ones
-    if (fraction == kIntegerBit) [[unlikely]]
-        significand &= ~std::uint64_t{1};
-    const int exponent = BiasedExponent(a) + BiasedExponent(b) - kExponentBias + static_cast<int>(top);
-    return Renormalized(SignsDiffer(a, b), exponent, significand);
+    const std::uint64_t roundedShifted = (product.hi << 1) + (product.lo >> 63) + ((product.lo >> 62) & 1);
+    const std::uint64_t significand = roundedShifted ^ ((roundedShifted ^ roundedTop) & pickTop);
+    // An exact tie, which goes to even, needs the low 62 bits clear and one of the two above set;
+    // the few such products, and a rounding up to 2^64 (only the shifted form can carry out), go
+    // to the general routine, off the chain.
+    const bool maybeTie = (product.lo << 2) == 0 && (product.lo >> 62) != 0;
+    if (maybeTie || significand == 0) [[unlikely]] return {false, 0, 0};
+    const int exponent = BiasedExponent(a) + BiasedExponent(b) - kExponentBias + static_cast<int>(product.hi >> 63);
+    return {SignsDiffer(a, b), exponent, significand};
 }
 
 // The rounded quotient of two normal numbers, its exponent possibly outside the normal range;
 // divide(n) gives n / b's significand.
 template <typename Divide>
-constexpr Unpacked DivideNormal(const Extended& a, const Extended& b, Divide divide)
+constexpr Unpacked DivideNormal(const Extended& a, const Extended& b, Divide divide) noexcept
 {
     const std::uint64_t x = a.Significand();
     const std::uint64_t y = b.Significand();
@@ -94,7 +95,7 @@ constexpr Unpacked DivideNormal(const Extended& a, const Extended& b, Divide div
 
 // By the divisor's reciprocal: its multiplications overlap where the processor's 128-by-64
 // division, which takes several times as long, would not.
-constexpr Unpacked DivideNormal(const Extended& a, const Extended& b)
+constexpr Unpacked DivideNormal(const Extended& a, const Extended& b) noexcept
 {
     const PreinvertedDivisor divisor{b.Significand(), Reciprocal(b.Significand())};
     return DivideNormal(a, b, [&divisor](UInt128 n) { return DivideWide(n, divisor); });
@@ -104,7 +105,7 @@ constexpr Unpacked DivideNormal(const Extended& a, const Extended& b)
 // outside the normal range. An exact cancellation among those gives exponent 0, and so does the
 // one rare case left to the general routine. Which operand is larger and whether the signs agree
 // are as likely as not, so both are written as selects (a compiler may still make branches).
-constexpr Unpacked AddNormal(const Extended& a, const Extended& b, bool negateB)
+constexpr Unpacked AddNormal(const Extended& a, const Extended& b, bool negateB) noexcept
 {
     const bool negativeB = b.IsNegative() != negateB;
     const bool swap = BiasedExponent(a) < BiasedExponent(b) ||

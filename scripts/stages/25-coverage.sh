@@ -10,6 +10,9 @@ cmake -S . -B build/coverage -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPI
 cmake --build build/coverage
 find build/coverage -name '*.gcda' -delete  # counts of an earlier run would add up
 ctest --test-dir build/coverage --output-on-failure --timeout 900
-# Branches that only throwing calls add, and those the compiler proves unreachable, are left out.
+# Branches that only throwing calls add, those the compiler proves unreachable, an assertion's
+# failing side, the constant-evaluation side of std::is_constant_evaluated and the compiler's own
+# defaulted comparisons are left out.
 gcovr --root . --filter 'calc/' --exclude 'tests/' --branches \
-  --exclude-throw-branches --exclude-unreachable-branches build/coverage
+  --exclude-throw-branches --exclude-unreachable-branches \
+  --exclude-branches-by-pattern '.*(\bassert\(|is_constant_evaluated|= default;).*' build/coverage

@@ -360,6 +360,7 @@ TEST(ExtendedClassification, DescribesTheImage)
     EXPECT_TRUE(Image(0x8000, 0).IsNegative());
     EXPECT_FALSE(Image(0, 1).IsZero());
     EXPECT_TRUE(kLargest.IsFinite());
+    EXPECT_FALSE(kLargest.IsNaN());
     EXPECT_FALSE(kInfinity.IsFinite());
     EXPECT_TRUE(kInfinity.IsInfinite());
     EXPECT_FALSE(kInfinity.IsNaN());

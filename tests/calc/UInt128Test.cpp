@@ -85,6 +85,9 @@ TEST(UInt128, ShiftsKeepAStickyBit)
     EXPECT_EQ(ShiftRightJam(UInt128{0, 1}, 500), (UInt128{0, 1}));
     EXPECT_EQ(ShiftRightJam(UInt128{}, 500), (UInt128{}));
     EXPECT_EQ(ShiftLeft(UInt128{0, 3}, 127), (UInt128{kTop, 0}));
+    // A shift by 0 must not shift the other word by 64, which the processor takes as 0.
+    EXPECT_EQ(ShiftRight(UInt128{5, 7}, 0), (UInt128{5, 7}));
+    EXPECT_EQ(LowBits(UInt128{5, 7}, 0), (UInt128{}));
     EXPECT_EQ(LowBits(UInt128{kAllOnes, kAllOnes}, 70), (UInt128{63, kAllOnes}));
     EXPECT_EQ(CountLeadingZeros(UInt128{0, 1}), 127);
 }
