@@ -1,7 +1,8 @@
 // The page's side of the web backend: what only script can do for the C++ peers. The peers build
-// and change the elements themselves (emscripten::val); this object wires the browser's events to
-// the one entry point kubaturnik_event, keeps the character positions of edit texts in code
-// points, runs the modal boxes and the clipboard. Loaded before the module (--pre-js).
+// and change the elements through batches of changes (WebBatch.h) that this object applies; it
+// wires the browser's events to the one entry point kubaturnik_event, keeps the character
+// positions of edit texts in code points, runs the modal boxes and the clipboard. Loaded before
+// the module (--pre-js).
 
 // Labels measure their text when the window is built: the program starts once the design font has
 // come, or failed to, and the page knows whether the browser draws it.
@@ -32,6 +33,25 @@ Module['kubaturnikPage'] = (function () {
   var nextId = 0;
   var fontRules = {}; // CSS font -> the class of its rule
   var fontSheet = null;
+  var elements = [null]; // the batches' elements by number
+  var links = [null];    // the batches' event links ({ peer: address }) by number
+
+  // An argument of a batch's change: { e: number } is an element, { l: number } an event link,
+  // an array holds arguments; anything else stands for itself.
+  function resolve(value) {
+    if (value === null || typeof value !== 'object')
+      return value;
+    if (Array.isArray(value))
+      return value.map(resolve);
+    return 'e' in value ? elements[value.e] : links[value.l];
+  }
+
+  function resolveFrom(change, first) {
+    var values = [];
+    for (var i = first; i < change.length; ++i)
+      values.push(resolve(change[i]));
+    return values;
+  }
 
   // A box waits while its C++ caller is suspended: no other C++ code may run until it returns.
   function suspended() {
@@ -154,6 +174,69 @@ Module['kubaturnikPage'] = (function () {
   }
 
   var page = {
+    // A batch of changes, in order: each [kind, ...]. n: a new element (number, tag, class);
+    // x: an element removed; l: a new event link (number, address); u: a link cleared;
+    // p: element[property] = value; s: a style property; m: element.method(arguments);
+    // c: a method of this object (arguments).
+    applyBatch: function (json) {
+      var changes = JSON.parse(json);
+      for (var i = 0; i < changes.length; ++i) {
+        var change = changes[i];
+        var target;
+        switch (change[0]) {
+        case 'n':
+          target = elements[change[1]] = document.createElement(change[2]);
+          if (change[3])
+            target.className = change[3];
+          break;
+        case 'x':
+          elements[change[1]].remove();
+          elements[change[1]] = null;
+          break;
+        case 'l':
+          links[change[1]] = { peer: change[2] };
+          break;
+        case 'u':
+          links[change[1]].peer = 0;
+          break;
+        case 'p':
+          resolve(change[1])[change[2]] = change[3];
+          break;
+        case 's':
+          resolve(change[1]).style.setProperty(change[2], change[3]);
+          break;
+        case 'm':
+          target = resolve(change[1]);
+          target[change[2]].apply(target, resolveFrom(change, 3));
+          break;
+        case 'c':
+          page[change[1]].apply(page, resolveFrom(change, 2));
+          break;
+        }
+      }
+    },
+
+    isFocused: function (number) {
+      return document.activeElement === elements[number];
+    },
+
+    editStateOf: function (number) {
+      return editState(elements[number]);
+    },
+
+    // The page's place for the window: <main id="kubaturnik">, or the body of a page without one.
+    placeWindow: function (form) {
+      (document.getElementById('kubaturnik') || document.body).appendChild(form);
+    },
+
+    appendToBody: function (element) {
+      document.body.appendChild(element);
+    },
+
+    setTitle: function (title) {
+      document.title = title;
+    },
+
     chooseDesignFamily: function () {
       page.designFaceDrawn = designFaceDrawn();
       document.documentElement.style.setProperty('--kbt-design-family',
@@ -164,7 +247,6 @@ Module['kubaturnikPage'] = (function () {
       return prefix + (++nextId);
     },
 
-    editState: editState,
     setEditState: setEditState,
 
     // Bounds in CSS pixels within the parent.
