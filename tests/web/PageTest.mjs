@@ -388,6 +388,28 @@ const scenarios = [
       assert.equal(await ui.focused(), ' / OK');
     },
   },
+  // The page has a worker read the decimal mark while the program starts; without one, or when
+  // it fails, the program reads the mark itself.
+  ...[
+    ['no worker', () => { delete window.Worker; }],
+    ['a worker that fails', () => {
+      window.Worker = function () {
+        const worker = { terminate() {} };
+        Promise.resolve().then(() => worker.onerror(new Event('error')));
+        return worker;
+      };
+    }],
+  ].map(([what, setUp]) => ({
+    name: `with ${what} the page still writes the mark of its language`,
+    language: 'ru-RU',
+    async beforeLoad(page) {
+      await page.evaluateOnNewDocument(setUp);
+    },
+    async run(ui) {
+      await ui.calculate(Beams);
+      assert.equal(await ui.result(Beams), '0,06');
+    },
+  })),
   {
     name: 'the decimal mark follows the browser language when it changes',
     language: 'ru-RU',

@@ -32,9 +32,10 @@ public:
             elements.push_back({ElementOf(*peer).Focusable()});
         Batch().Call("setTabSequence", TElementRef{Outer()}, elements);
     }
-    // Maximised and minimised mean nothing to a page: every request shows the window.
-    void Show(TShowRequest) override { Batch().Set(Outer(), "hidden", false); }
-    void Hide() override { Batch().Set(Outer(), "hidden", true); }
+    // Maximised and minimised mean nothing to a page: every request shows the window (once the
+    // page knows the decimal mark).
+    void Show(TShowRequest) override { Batch().Call("showWindow", TElementRef{Outer()}); }
+    void Hide() override { Batch().Call("hideWindow", TElementRef{Outer()}); }
 };
 
 } // namespace

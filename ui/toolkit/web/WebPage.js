@@ -5,15 +5,17 @@
 // the module (--pre-js).
 
 // Labels measure their text when the window is built: the program starts once the design font has
-// come, or failed to, and the page knows whether the browser draws it.
+// come, or failed to, and the page knows whether the browser draws it. The font is asked for at
+// once, while the module is still compiling.
 if (typeof document !== 'undefined' && document.fonts) {
+  Module['kubaturnikFont'] = document.fonts.load('11px "MS Sans Serif"');
   Module['preRun'] = [].concat(Module['preRun'] || [], function () {
     function done() {
       Module['kubaturnikPage'].chooseDesignFamily();
       removeRunDependency('kubaturnik-font');
     }
     addRunDependency('kubaturnik-font');
-    document.fonts.load('11px "MS Sans Serif"').then(done, done);
+    Module['kubaturnikFont'].then(done, done);
   });
 }
 
@@ -72,6 +74,10 @@ Module['kubaturnikPage'] = (function () {
       settingsPending = false;
       send(Kind.SettingsChanged, settingsTarget.peer, 0);
     }
+  }
+
+  function markPending() {
+    return typeof kubaturnikDecimalMark !== 'undefined' && kubaturnikDecimalMark.pending;
   }
 
   function onlyModifiers(event, ctrl, alt, shift) {
@@ -158,6 +164,18 @@ Module['kubaturnikPage'] = (function () {
   // 11 px is within 2.5 px of every caption's design width (Arial has the same widths).
   var standIns = '"Liberation Sans", Arial, Helvetica, sans-serif';
 
+  // The one canvas the page measures text on (a context is dear to make).
+  var measuring = null;
+  var measuringFont = null;
+  function measuringContext(font) {
+    measuring = measuring || document.createElement('canvas').getContext('2d');
+    if (measuringFont !== font) { // parsing a font is the dear part: labels share theirs
+      measuringFont = font;
+      measuring.font = font;
+    }
+    return measuring;
+  }
+
   // Whether the browser draws the loaded design face: a bitmap-only face loads but may draw blank.
   function designFaceDrawn() {
     var loaded = false;
@@ -167,9 +185,7 @@ Module['kubaturnikPage'] = (function () {
     if (!loaded)
       return false;
     // A face that draws nothing has glyphs without ink: their drawn bounds are empty.
-    var context = document.createElement('canvas').getContext('2d');
-    context.font = '11px "MS Sans Serif"';
-    var box = context.measureText('\u0416W');
+    var box = measuringContext('11px "MS Sans Serif"').measureText('\u0416W');
     return box.actualBoundingBoxRight + box.actualBoundingBoxLeft > 0;
   }
 
@@ -214,10 +230,6 @@ Module['kubaturnikPage'] = (function () {
           break;
         }
       }
-    },
-
-    isFocused: function (number) {
-      return document.activeElement === elements[number];
     },
 
     editStateOf: function (number) {
@@ -455,12 +467,54 @@ Module['kubaturnikPage'] = (function () {
     // ---- Settings: the browser's language gives the decimal mark.
     listenToSettings: function (target) {
       settingsTarget = target;
-      window.addEventListener('languagechange', function () {
+      function changed() {
         if (suspended())
           settingsPending = true;
         else
           send(Kind.SettingsChanged, target.peer, 0);
+      }
+      window.addEventListener('languagechange', changed);
+      // The mark the page's worker reads (index.html) is a change of settings when it comes.
+      if (markPending())
+        kubaturnikDecimalMark.listeners.push(changed);
+    },
+
+    // A window is shown once the decimal mark is known: nothing in it may be read or written with
+    // a stand-in mark.
+    showWindow: function (form) {
+      if (!markPending()) {
+        form.hidden = false;
+        return;
+      }
+      form.kbtShowWhenMarked = true;
+      kubaturnikDecimalMark.listeners.push(function () {
+        if (!form.kbtShowWhenMarked)
+          return;
+        form.kbtShowWhenMarked = false;
+        form.hidden = false;
+        if (form.kbtFocusWhenShown)
+          form.kbtFocusWhenShown.focus();
       });
+    },
+
+    hideWindow: function (form) {
+      form.kbtShowWhenMarked = false;
+      form.hidden = true;
+    },
+
+    // A control of a window that waits to be shown takes the focus when it is shown.
+    focus: function (element) {
+      var form = element.closest('.kbt-form');
+      if (form && form.kbtShowWhenMarked)
+        form.kbtFocusWhenShown = element;
+      else
+        element.focus();
+    },
+
+    isFocused: function (number) {
+      var element = elements[number];
+      var form = element.closest('.kbt-form');
+      return document.activeElement === element || (form !== null && form.kbtShowWhenMarked && form.kbtFocusWhenShown === element);
     },
 
     // ---- Boxes: modal page dialogs. The C++ caller waits in kubaturnik_wait_box (the one
@@ -594,13 +648,8 @@ Module['kubaturnikPage'] = (function () {
     // The width of the text in a CSS font (a canvas knows no CSS variables: the design family is
     // put in as the page chose it).
     measureText: function (font, text) {
-      var context = page.measuring || (page.measuring = document.createElement('canvas').getContext('2d'));
-      if (page.measuringFont !== font) { // parsing a font is the dear part: labels share theirs
-        page.measuringFont = font;
-        context.font = font.replace('var(--kbt-design-family)',
-          document.documentElement.style.getPropertyValue('--kbt-design-family') || standIns);
-      }
-      return context.measureText(text).width;
+      return measuringContext(font.replace('var(--kbt-design-family)',
+        document.documentElement.style.getPropertyValue('--kbt-design-family') || standIns)).measureText(text).width;
     }
   };
   return page;
