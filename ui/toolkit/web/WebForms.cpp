@@ -35,7 +35,7 @@ public:
     // Maximised and minimised mean nothing to a page: every request shows the window (once the
     // page knows the decimal mark).
     void Show(TShowRequest) override { Batch().Call("showWindow", TElementRef{Outer()}); }
-    void Hide() override { Batch().Call("hideWindow", TElementRef{Outer()}); }
+    void Hide() override { Batch().Set(Outer(), "hidden", true); }
 };
 
 } // namespace

@@ -480,41 +480,16 @@ Module['kubaturnikPage'] = (function () {
     },
 
     // A window is shown once the decimal mark is known: nothing in it may be read or written with
-    // a stand-in mark.
+    // a stand-in mark. If the worker has not answered, the program reads the mark now (the change
+    // of settings comes before the window shows).
     showWindow: function (form) {
-      if (!markPending()) {
-        form.hidden = false;
-        return;
-      }
-      form.kbtShowWhenMarked = true;
-      kubaturnikDecimalMark.listeners.push(function () {
-        if (!form.kbtShowWhenMarked)
-          return;
-        form.kbtShowWhenMarked = false;
-        form.hidden = false;
-        if (form.kbtFocusWhenShown)
-          form.kbtFocusWhenShown.focus();
-      });
-    },
-
-    hideWindow: function (form) {
-      form.kbtShowWhenMarked = false;
-      form.hidden = true;
-    },
-
-    // A control of a window that waits to be shown takes the focus when it is shown.
-    focus: function (element) {
-      var form = element.closest('.kbt-form');
-      if (form && form.kbtShowWhenMarked)
-        form.kbtFocusWhenShown = element;
-      else
-        element.focus();
+      if (markPending())
+        kubaturnikDecimalMark.settle();
+      form.hidden = false;
     },
 
     isFocused: function (number) {
-      var element = elements[number];
-      var form = element.closest('.kbt-form');
-      return document.activeElement === element || (form !== null && form.kbtShowWhenMarked && form.kbtFocusWhenShown === element);
+      return document.activeElement === elements[number];
     },
 
     // ---- Boxes: modal page dialogs. The C++ caller waits in kubaturnik_wait_box (the one

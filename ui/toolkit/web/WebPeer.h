@@ -87,7 +87,7 @@ public:
     using TWebPeer<Interface>::TWebPeer;
 
     void SetTabStop(bool tabStop) override { Batch().Set(this->Focusable(), "tabIndex", tabStop ? 0 : -1); }
-    void SetFocus() override { Batch().Call("focus", TElementRef{this->Focusable()}); }
+    void SetFocus() override { Batch().CallOn(this->Focusable(), "focus"); }
     bool Focused() const override
     {
         Batch().Flush();
