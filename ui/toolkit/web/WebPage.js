@@ -5,13 +5,17 @@
 // the module (--pre-js).
 
 // Labels measure their text when the window is built: the program starts once the design font has
-// come, or failed to, and the page knows whether the browser draws it. The font is asked for at
-// once, while the module is still compiling.
+// come, or failed to, and the page has chosen its face by whether the browser draws it. Both run
+// while the module compiles: right after this script has started the compilation (asking for the
+// font styles the page, a few milliseconds).
 if (typeof document !== 'undefined' && document.fonts) {
-  Module['kubaturnikFont'] = document.fonts.load('11px "MS Sans Serif"');
+  Module['kubaturnikFont'] = Promise.resolve().then(function () {
+    return document.fonts.load('11px "MS Sans Serif"');
+  }).then(null, function () {}).then(function () {
+    Module['kubaturnikPage'].chooseDesignFamily();
+  });
   Module['preRun'] = [].concat(Module['preRun'] || [], function () {
     function done() {
-      Module['kubaturnikPage'].chooseDesignFamily();
       removeRunDependency('kubaturnik-font');
     }
     addRunDependency('kubaturnik-font');
