@@ -388,9 +388,12 @@ const scenarios = [
       assert.equal(await ui.focused(), ' / OK');
     },
   },
-  // The page has a worker read the decimal mark while the program starts; without one, or when
-  // it fails, the program reads the mark itself.
+  // The page compiles the module and has a worker read the decimal mark while the program's
+  // script loads; where either fails the program does it itself.
   ...[
+    ['a module that does not compile ahead', () => {
+      WebAssembly.compileStreaming = () => Promise.reject(new TypeError('no streaming here'));
+    }],
     ['no worker', () => { delete window.Worker; }],
     ['a worker that fails', () => {
       window.Worker = function () {
@@ -400,7 +403,7 @@ const scenarios = [
       };
     }],
   ].map(([what, setUp]) => ({
-    name: `with ${what} the page still writes the mark of its language`,
+    name: `with ${what} the page still starts and writes the mark of its language`,
     language: 'ru-RU',
     async beforeLoad(page) {
       await page.evaluateOnNewDocument(setUp);

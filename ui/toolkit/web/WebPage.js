@@ -23,6 +23,25 @@ if (typeof document !== 'undefined' && document.fonts) {
   });
 }
 
+// The page has started compiling the module (index.html): instantiated from that, or from the
+// file again where the compilation failed.
+if (typeof kubaturnikModule !== 'undefined' && kubaturnikModule) {
+  Module['instantiateWasm'] = function (imports, receive) {
+    function fromFile() {
+      return fetch(wasmBinaryFile, { credentials: 'same-origin' })
+        .then(function (response) { return response.arrayBuffer(); })
+        .then(function (bytes) { return WebAssembly.compile(bytes); });
+    }
+    kubaturnikModule.then(null, fromFile).then(function (module) {
+      return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
+    }).then(null, function (reason) {
+      err('failed to prepare the module: ' + reason);
+      abort(reason);
+    });
+    return {};
+  };
+}
+
 Module['kubaturnikPage'] = (function () {
   'use strict';
 
