@@ -181,6 +181,10 @@ const scenarios = [
         [async () => { await selectAll(); await ui.page.evaluate(() => navigator.clipboard.writeText('45')); await command('Paste'); }, '45', '45'],
         [async () => { await selectAll(); await command('Cut'); }, '', null],
         [() => command('Undo'), '45', '45'],
+        // Quotes, backslashes and tabs reach the page as the text they are.
+        [async () => { await selectAll(); await ui.page.evaluate(() => navigator.clipboard.writeText('4"\\\t5')); await command('Paste'); await ui.press('Backspace'); },
+         '4"\\\t', null],
+        [async () => { await selectAll(); await ui.page.evaluate(() => navigator.clipboard.writeText('45')); await command('Paste'); }, '45', '45'],
       ];
       for (const [edit, text, entry] of edits) {
         await edit();
@@ -193,6 +197,7 @@ const scenarios = [
       await ui.calculate(Logs);
       assert.equal(await ui.result(Logs), for45);
       assert.notEqual(for45, for30);
+      assert.deepEqual(ui.errors, []);
     },
   },
   {

@@ -58,22 +58,25 @@ void TPageBatch::Write(std::uintptr_t value)
 }
 
 // A JSON string: the text is UTF-8 already; quotes, backslashes and control characters escaped.
+// Runs of plain characters go in whole (the batch of the window holds some 30,000 characters).
 void TPageBatch::Write(std::string_view text)
 {
     ops_ += '"';
-    for (const char c : text) {
-        const auto code = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            ops_ += '\\';
-            ops_ += c;
-        } else if (code < 0x20) {
-            char escaped[8];
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto code = static_cast<unsigned char>(text[i]);
+        if (code >= 0x20 && code != '"' && code != '\\')
+            continue;
+        ops_.append(text.data() + plain, i - plain);
+        char escaped[8];
+        if (code < 0x20)
             std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
-            ops_ += escaped;
-        } else {
-            ops_ += c;
-        }
+        else
+            std::snprintf(escaped, sizeof escaped, "\\%c", text[i]);
+        ops_ += escaped;
+        plain = i + 1;
     }
+    ops_.append(text.data() + plain, text.size() - plain);
     ops_ += '"';
 }
 
