@@ -181,6 +181,10 @@ const scenarios = [
         [async () => { await selectAll(); await ui.page.evaluate(() => navigator.clipboard.writeText('45')); await command('Paste'); }, '45', '45'],
         [async () => { await selectAll(); await command('Cut'); }, '', null],
         [() => command('Undo'), '45', '45'],
+        // Quotes, backslashes and tabs reach the page as the text they are.
+        [async () => { await selectAll(); await ui.page.evaluate(() => navigator.clipboard.writeText('4"\\\t5')); await command('Paste'); await ui.press('Backspace'); },
+         '4"\\\t', null],
+        [async () => { await selectAll(); await ui.page.evaluate(() => navigator.clipboard.writeText('45')); await command('Paste'); }, '45', '45'],
       ];
       for (const [edit, text, entry] of edits) {
         await edit();
@@ -193,6 +197,7 @@ const scenarios = [
       await ui.calculate(Logs);
       assert.equal(await ui.result(Logs), for45);
       assert.notEqual(for45, for30);
+      assert.deepEqual(ui.errors, []);
     },
   },
   {
@@ -388,6 +393,31 @@ const scenarios = [
       assert.equal(await ui.focused(), ' / OK');
     },
   },
+  // The page compiles the module and has a worker read the decimal mark while the program's
+  // script loads; where either fails the program does it itself.
+  ...[
+    ['a module that does not compile ahead', () => {
+      WebAssembly.compileStreaming = () => Promise.reject(new TypeError('no streaming here'));
+    }],
+    ['no worker', () => { delete window.Worker; }],
+    ['a worker that fails', () => {
+      window.Worker = function () {
+        const worker = { terminate() {} };
+        Promise.resolve().then(() => worker.onerror(new Event('error')));
+        return worker;
+      };
+    }],
+  ].map(([what, setUp]) => ({
+    name: `with ${what} the page still starts and writes the mark of its language`,
+    language: 'ru-RU',
+    async beforeLoad(page) {
+      await page.evaluateOnNewDocument(setUp);
+    },
+    async run(ui) {
+      await ui.calculate(Beams);
+      assert.equal(await ui.result(Beams), '0,06');
+    },
+  })),
   {
     name: 'the decimal mark follows the browser language when it changes',
     language: 'ru-RU',

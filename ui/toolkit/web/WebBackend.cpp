@@ -16,8 +16,10 @@ int kubaturnik_wait_box();
 // The page's one way into the module (WebPage.js): an event of `kind` for the peer at `target`.
 EMSCRIPTEN_KEEPALIVE int kubaturnik_event(int kind, std::uintptr_t target, int argument)
 {
-    return reinterpret_cast<toolkit::web::TEventTarget*>(target)->HandleEvent(
+    const int answer = reinterpret_cast<toolkit::web::TEventTarget*>(target)->HandleEvent(
         static_cast<toolkit::web::TEventKind>(kind), argument);
+    toolkit::web::Batch().Flush(); // the page shows the event's changes before it acts on the answer
+    return answer;
 }
 }
 
@@ -34,7 +36,7 @@ namespace toolkit::web {
 
 WebBackend::WebBackend() : link_(*this)
 {
-    Page().call<void>("listenToSettings", link_.Handle());
+    Batch().Call("listenToSettings", link_.Handle());
 }
 
 WebBackend::~WebBackend() = default;
@@ -92,6 +94,7 @@ void WebBackend::RunEventLoop()
 {
     // The browser runs the loop: the program leaves its start-up with everything it built alive,
     // and every later event comes through kubaturnik_event.
+    Batch().Flush(); // the window as built
     if (!quitting_)
         emscripten_exit_with_live_runtime();
 }
@@ -99,6 +102,7 @@ void WebBackend::RunEventLoop()
 void WebBackend::QuitEventLoop()
 {
     quitting_ = true;
+    Batch().Flush();
     Page().call<void>("closeAllBoxes");
 }
 
@@ -111,13 +115,16 @@ int WebBackend::HandleEvent(TEventKind kind, int)
 
 void WebBackend::RunModal(const val& dialog, const val& button, const std::function<void()>& copy)
 {
+    Batch().Flush(); // the window as it stands behind the box
     Page().call<void>("openBox", dialog, button, static_cast<bool>(copy));
     while (!quitting_) {
+        Batch().Flush();
         const auto event = static_cast<TBoxEvent>(kubaturnik_wait_box());
         if (event != TBoxEvent::Copy || !copy)
             break;
         copy();
     }
+    Batch().Flush();
     Page().call<void>("closeBox", dialog);
 }
 
@@ -163,8 +170,17 @@ TScreenMetrics WebBackend::ScreenMetrics()
 
 TSize WebBackend::MeasureText(const TFont& font, std::string_view text)
 {
-    const double width = Page().call<double>("measureText", CssFont(font), std::string(text));
-    return {static_cast<int>(std::ceil(width)), CssLineHeight(font)};
+    // The layer measures a caption to fit it and again to size its label: the page is asked once.
+    std::string key = CssFont(font);
+    const std::size_t fontLength = key.size();
+    key += '\n';
+    key += text;
+    auto known = widths_.find(key);
+    if (known == widths_.end()) {
+        const double width = Page().call<double>("measureText", key.substr(0, fontLength), std::string(text));
+        known = widths_.emplace(std::move(key), static_cast<int>(std::ceil(width))).first;
+    }
+    return {known->second, CssLineHeight(font)};
 }
 
 } // namespace toolkit::web

@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "ui/toolkit/Backend.h"
 #include "ui/toolkit/web/WebEvents.h"
@@ -56,6 +58,8 @@ private:
 
     TEventLink link_;
     std::function<void()> settingsChanged_;
+    // Text widths by font and text, as the page measured them.
+    std::unordered_map<std::string, int> widths_;
     bool quitting_ = false;
 };
 

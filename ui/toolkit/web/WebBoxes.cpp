@@ -7,6 +7,14 @@ namespace toolkit::web {
 
 namespace {
 
+// A box is built and shown at once, directly: it is opened only after the batch is applied.
+val CreateElement(const char* tag, const char* className)
+{
+    val element = Document().call<val>("createElement", std::string(tag));
+    element.set("className", std::string(className));
+    return element;
+}
+
 void SetAttribute(const val& element, const char* name, const std::string& value)
 {
     element.call<void>("setAttribute", std::string(name), value);

@@ -10,10 +10,10 @@ namespace {
 class ButtonPeer final : public TWebWinPeer<backend::ButtonPeer>, private TEventTarget {
 public:
     ButtonPeer(backend::WinControlPeer& parent, backend::ButtonEvents& events)
-        : TWebWinPeer(&parent, CreateElement("button", "kbt-button")), events_(events), link_(*this)
+        : TWebWinPeer(&parent, Batch().NewElement("button", "kbt-button")), events_(events), link_(*this)
     {
-        Outer().set("type", std::string("button"));
-        Page().call<void>("listenToButton", Outer(), link_.Handle());
+        Batch().Set(Outer(), "type", "button");
+        Batch().Call("listenToButton", TElementRef{Outer()}, link_.Handle());
     }
 
 private:

@@ -41,33 +41,34 @@ std::string CssFont(const TFont& font)
            std::to_string(CssLineHeight(font)) + "px " + FontFamilies(font.Name);
 }
 
-void SetCssBounds(const emscripten::val& element, const TRect& bounds)
+void SetCssBounds(int element, const TRect& bounds)
 {
-    Page().call<void>("place", element, bounds.Left, bounds.Top, bounds.Width, bounds.Height);
+    Batch().Call("place", TElementRef{element}, bounds.Left, bounds.Top, bounds.Width, bounds.Height);
 }
 
-void SetCssFont(const emscripten::val& element, const TFont& font)
+void SetCssFont(int element, const TFont& font)
 {
-    Page().call<void>("setFont", element, CssFont(font));
+    Batch().Call("setFont", TElementRef{element}, CssFont(font));
 }
 
-void SetOrRemoveAttribute(const emscripten::val& element, const char* name, const std::string& value)
+void SetOrRemoveAttribute(int element, const char* name, const std::string& value)
 {
     if (value.empty())
-        element.call<void>("removeAttribute", std::string(name));
+        Batch().CallOn(element, "removeAttribute", name);
     else
-        element.call<void>("setAttribute", std::string(name), value);
+        Batch().SetAttribute(element, name, value);
 }
 
-TEditState EditStateOf(const emscripten::val& input)
+TEditState EditStateOf(int input)
 {
-    emscripten::val state = Page().call<emscripten::val>("editState", input);
+    Batch().Flush();
+    emscripten::val state = Page().call<emscripten::val>("editStateOf", input);
     return {state["text"].as<std::string>(), state["selStart"].as<int>(), state["selLength"].as<int>()};
 }
 
-void ApplyEditState(const emscripten::val& input, const TEditState& state)
+void ApplyEditState(int input, const TEditState& state)
 {
-    Page().call<void>("setEditState", input, state.Text, state.SelStart, state.SelLength);
+    Batch().Call("setEditState", TElementRef{input}, state.Text, state.SelStart, state.SelLength);
 }
 
 } // namespace toolkit::web

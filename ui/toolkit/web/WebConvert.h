@@ -1,8 +1,6 @@
 #pragma once
 // Conversions between the layer's values and the page's (CSS, attributes), in one place.
 
-#include <emscripten/val.h>
-
 #include <string>
 
 #include "ui/toolkit/Types.h"
@@ -16,16 +14,18 @@ std::string CssFont(const TFont& font);
 // The height of one line of text in that font, in CSS pixels: 13 for the window font.
 int CssLineHeight(const TFont& font);
 
+// The element is one of the page's batch (WebBatch.h).
+
 // Places an element at the rectangle, in CSS pixels within its parent.
-void SetCssBounds(const emscripten::val& element, const TRect& bounds);
+void SetCssBounds(int element, const TRect& bounds);
 // Gives the element the font (through one style rule per font, which the page's elements share).
-void SetCssFont(const emscripten::val& element, const TFont& font);
+void SetCssFont(int element, const TFont& font);
 
 // Sets the attribute, or removes it for an empty value.
-void SetOrRemoveAttribute(const emscripten::val& element, const char* name, const std::string& value);
+void SetOrRemoveAttribute(int element, const char* name, const std::string& value);
 
 // The edit state of an <input>, positions in characters.
-TEditState EditStateOf(const emscripten::val& input);
-void ApplyEditState(const emscripten::val& input, const TEditState& state);
+TEditState EditStateOf(int input);
+void ApplyEditState(int input, const TEditState& state);
 
 } // namespace toolkit::web

@@ -15,10 +15,10 @@ public:
     EditPeer(backend::WinControlPeer& parent, backend::EditEvents& events)
         : TWebWinPeer(&parent, CreateTextInput("kbt-edit")), events_(events), link_(*this)
     {
-        Page().call<void>("listenToEdit", Outer(), link_.Handle());
+        Batch().Call("listenToEdit", TElementRef{Outer()}, link_.Handle());
     }
 
-    void SetText(const std::string& text) override { Outer().set("value", text); }
+    void SetText(const std::string& text) override { Batch().Set(Outer(), "value", text); }
     TEditState EditState() const override { return EditStateOf(Outer()); }
     void SetEditState(const TEditState& state) override { ApplyEditState(Outer(), state); }
 

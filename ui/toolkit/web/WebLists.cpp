@@ -18,42 +18,44 @@ namespace {
 class ComboBoxPeer final : public TWebWinPeer<backend::ComboBoxPeer>, private TEventTarget {
 public:
     ComboBoxPeer(backend::WinControlPeer& parent, backend::ComboBoxEvents& events)
-        : TWebWinPeer(&parent, CreateElement("div", "kbt-combo")), events_(events), link_(*this),
-          input_(CreateTextInput("kbt-combo-edit")), button_(CreateElement("span", "kbt-combo-button")),
-          listbox_(CreateElement("div", "kbt-listbox"))
+        : TWebWinPeer(&parent, Batch().NewElement("div", "kbt-combo")), events_(events), link_(*this),
+          input_(CreateTextInput("kbt-combo-edit")), button_(Batch().NewElement("span", "kbt-combo-button")),
+          listbox_(Batch().NewElement("div", "kbt-listbox"))
     {
-        const std::string id = Page().call<std::string>("newId", std::string("kbt-list-"));
-        listbox_.set("id", id);
-        listbox_.set("hidden", true);
-        listbox_.call<void>("setAttribute", std::string("role"), std::string("listbox"));
-        input_.call<void>("setAttribute", std::string("role"), std::string("combobox"));
-        input_.call<void>("setAttribute", std::string("aria-autocomplete"), std::string("inline"));
-        input_.call<void>("setAttribute", std::string("aria-expanded"), std::string("false"));
-        input_.call<void>("setAttribute", std::string("aria-controls"), id);
-        button_.call<void>("setAttribute", std::string("aria-hidden"), std::string("true"));
-        Outer().call<void>("appendChild", input_);
-        Outer().call<void>("appendChild", button_);
-        Document()["body"].call<void>("appendChild", listbox_);
-        Page().call<void>("listenToCombo", Outer(), input_, button_, listbox_, link_.Handle());
+        const std::string id = "kbt-list-" + std::to_string(listbox_);
+        TPageBatch& batch = Batch();
+        batch.Set(listbox_, "id", id);
+        batch.Set(listbox_, "hidden", true);
+        batch.SetAttribute(listbox_, "role", "listbox");
+        batch.SetAttribute(input_, "role", "combobox");
+        batch.SetAttribute(input_, "aria-autocomplete", "inline");
+        batch.SetAttribute(input_, "aria-expanded", "false");
+        batch.SetAttribute(input_, "aria-controls", id);
+        batch.SetAttribute(button_, "aria-hidden", "true");
+        batch.CallOn(Outer(), "appendChild", TElementRef{input_});
+        batch.CallOn(Outer(), "appendChild", TElementRef{button_});
+        batch.Call("appendToBody", TElementRef{listbox_});
+        batch.Call("listenToCombo", TElementRef{Outer()}, TElementRef{input_}, TElementRef{button_},
+                   TElementRef{listbox_}, link_.Handle());
     }
 
-    ~ComboBoxPeer() override { listbox_.call<void>("remove"); }
+    ~ComboBoxPeer() override { Batch().RemoveElement(listbox_); }
 
-    val Focusable() const override { return input_; }
+    int Focusable() const override { return input_; }
     // The entries keep the layer's font when the drop-down part opens.
     void SetFont(const TFont& font) override
     {
         TWebWinPeer::SetFont(font);
         SetCssFont(listbox_, font);
     }
-    void SetText(const std::string& text) override { input_.set("value", text); }
+    void SetText(const std::string& text) override { Batch().Set(input_, "value", text); }
     void SetItems(const std::vector<std::string>& items) override
     {
         // One call for all entries: a list of the diameters holds 91.
         std::string lines;
         for (const std::string& item : items)
             lines += item + '\n';
-        Page().call<void>("fillListbox", listbox_, lines);
+        Batch().Call("fillListbox", TElementRef{listbox_}, lines);
         count_ = static_cast<int>(items.size());
         index_ = std::min(index_, count_ - 1);
     }
@@ -61,7 +63,7 @@ public:
     {
         index_ = index;
         ApplyEditState(input_, shown);
-        Page().call<void>("markOption", input_, listbox_, index);
+        Batch().Call("markOption", TElementRef{input_}, TElementRef{listbox_}, index);
     }
     TEditState EditState() const override { return EditStateOf(input_); }
 
@@ -84,10 +86,10 @@ private:
         case TEventKind::ComboEdited:
             // The edit part keeps what the user left in it; only the marked entry follows.
             index_ = events_.TextEdited(EditState());
-            Page().call<void>("markOption", input_, listbox_, index_);
+            Batch().Call("markOption", TElementRef{input_}, TElementRef{listbox_}, index_);
             return 0;
         case TEventKind::ComboToggle:
-            ShowDropDown(listbox_["hidden"].as<bool>());
+            ShowDropDown(!open_);
             return 0;
         default:
             return 0;
@@ -125,14 +127,17 @@ private:
 
     void ShowDropDown(bool open)
     {
-        Page().call<void>("showListbox", Outer(), input_, listbox_, open, backend::DropDownCount);
+        open_ = open;
+        Batch().Call("showListbox", TElementRef{Outer()}, TElementRef{input_}, TElementRef{listbox_}, open,
+                     backend::DropDownCount);
     }
 
     backend::ComboBoxEvents& events_;
     TEventLink link_;
-    val input_;
-    val button_;
-    val listbox_;
+    int input_;
+    int button_;
+    int listbox_;
+    bool open_ = false; // whether the drop-down part is open
     int index_ = -1;
     int count_ = 0;
 };

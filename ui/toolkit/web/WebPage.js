@@ -1,19 +1,45 @@
 // The page's side of the web backend: what only script can do for the C++ peers. The peers build
-// and change the elements themselves (emscripten::val); this object wires the browser's events to
-// the one entry point kubaturnik_event, keeps the character positions of edit texts in code
-// points, runs the modal boxes and the clipboard. Loaded before the module (--pre-js).
+// and change the elements through batches of changes (WebBatch.h) that this object applies; it
+// wires the browser's events to the one entry point kubaturnik_event, keeps the character
+// positions of edit texts in code points, runs the modal boxes and the clipboard. Loaded before
+// the module (--pre-js).
 
 // Labels measure their text when the window is built: the program starts once the design font has
-// come, or failed to, and the page knows whether the browser draws it.
+// come, or failed to, and the page has chosen its face by whether the browser draws it. Both run
+// while the module compiles: right after this script has started the compilation (asking for the
+// font styles the page, a few milliseconds).
 if (typeof document !== 'undefined' && document.fonts) {
+  Module['kubaturnikFont'] = Promise.resolve().then(function () {
+    return document.fonts.load('11px "MS Sans Serif"');
+  }).then(null, function () {}).then(function () {
+    Module['kubaturnikPage'].chooseDesignFamily();
+  });
   Module['preRun'] = [].concat(Module['preRun'] || [], function () {
     function done() {
-      Module['kubaturnikPage'].chooseDesignFamily();
       removeRunDependency('kubaturnik-font');
     }
     addRunDependency('kubaturnik-font');
-    document.fonts.load('11px "MS Sans Serif"').then(done, done);
+    Module['kubaturnikFont'].then(done, done);
   });
+}
+
+// The page has started compiling the module (index.html): instantiated from that, or from the
+// file again where the compilation failed.
+if (typeof kubaturnikModule !== 'undefined' && kubaturnikModule) {
+  Module['instantiateWasm'] = function (imports, receive) {
+    function fromFile() {
+      return fetch(wasmBinaryFile, { credentials: 'same-origin' })
+        .then(function (response) { return response.arrayBuffer(); })
+        .then(function (bytes) { return WebAssembly.compile(bytes); });
+    }
+    kubaturnikModule.then(null, fromFile).then(function (module) {
+      return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
+    }).then(null, function (reason) {
+      err('failed to prepare the module: ' + reason);
+      abort(reason);
+    });
+    return {};
+  };
 }
 
 Module['kubaturnikPage'] = (function () {
@@ -32,6 +58,25 @@ Module['kubaturnikPage'] = (function () {
   var nextId = 0;
   var fontRules = {}; // CSS font -> the class of its rule
   var fontSheet = null;
+  var elements = [null]; // the batches' elements by number
+  var links = [null];    // the batches' event links ({ peer: address }) by number
+
+  // An argument of a batch's change: { e: number } is an element, { l: number } an event link,
+  // an array holds arguments; anything else stands for itself.
+  function resolve(value) {
+    if (value === null || typeof value !== 'object')
+      return value;
+    if (Array.isArray(value))
+      return value.map(resolve);
+    return 'e' in value ? elements[value.e] : links[value.l];
+  }
+
+  function resolveFrom(change, first) {
+    var values = [];
+    for (var i = first; i < change.length; ++i)
+      values.push(resolve(change[i]));
+    return values;
+  }
 
   // A box waits while its C++ caller is suspended: no other C++ code may run until it returns.
   function suspended() {
@@ -52,6 +97,10 @@ Module['kubaturnikPage'] = (function () {
       settingsPending = false;
       send(Kind.SettingsChanged, settingsTarget.peer, 0);
     }
+  }
+
+  function markPending() {
+    return typeof kubaturnikDecimalMark !== 'undefined' && kubaturnikDecimalMark.pending;
   }
 
   function onlyModifiers(event, ctrl, alt, shift) {
@@ -138,6 +187,18 @@ Module['kubaturnikPage'] = (function () {
   // 11 px is within 2.5 px of every caption's design width (Arial has the same widths).
   var standIns = '"Liberation Sans", Arial, Helvetica, sans-serif';
 
+  // The one canvas the page measures text on (a context is dear to make).
+  var measuring = null;
+  var measuringFont = null;
+  function measuringContext(font) {
+    measuring = measuring || document.createElement('canvas').getContext('2d');
+    if (measuringFont !== font) { // parsing a font is the dear part: labels share theirs
+      measuringFont = font;
+      measuring.font = font;
+    }
+    return measuring;
+  }
+
   // Whether the browser draws the loaded design face: a bitmap-only face loads but may draw blank.
   function designFaceDrawn() {
     var loaded = false;
@@ -147,13 +208,70 @@ Module['kubaturnikPage'] = (function () {
     if (!loaded)
       return false;
     // A face that draws nothing has glyphs without ink: their drawn bounds are empty.
-    var context = document.createElement('canvas').getContext('2d');
-    context.font = '11px "MS Sans Serif"';
-    var box = context.measureText('\u0416W');
+    var box = measuringContext('11px "MS Sans Serif"').measureText('\u0416W');
     return box.actualBoundingBoxRight + box.actualBoundingBoxLeft > 0;
   }
 
   var page = {
+    // A batch of changes, in order: each [kind, ...]. n: a new element (number, tag, class);
+    // x: an element removed; l: a new event link (number, address); u: a link cleared;
+    // p: element[property] = value; s: a style property; m: element.method(arguments);
+    // c: a method of this object (arguments).
+    applyBatch: function (json) {
+      var changes = JSON.parse(json);
+      for (var i = 0; i < changes.length; ++i) {
+        var change = changes[i];
+        var target;
+        switch (change[0]) {
+        case 'n':
+          target = elements[change[1]] = document.createElement(change[2]);
+          if (change[3])
+            target.className = change[3];
+          break;
+        case 'x':
+          elements[change[1]].remove();
+          elements[change[1]] = null;
+          break;
+        case 'l':
+          links[change[1]] = { peer: change[2] };
+          break;
+        case 'u':
+          links[change[1]].peer = 0;
+          break;
+        case 'p':
+          resolve(change[1])[change[2]] = change[3];
+          break;
+        case 's':
+          resolve(change[1]).style.setProperty(change[2], change[3]);
+          break;
+        case 'm':
+          target = resolve(change[1]);
+          target[change[2]].apply(target, resolveFrom(change, 3));
+          break;
+        case 'c':
+          page[change[1]].apply(page, resolveFrom(change, 2));
+          break;
+        }
+      }
+    },
+
+    editStateOf: function (number) {
+      return editState(elements[number]);
+    },
+
+    // The page's place for the window: <main id="kubaturnik">, or the body of a page without one.
+    placeWindow: function (form) {
+      (document.getElementById('kubaturnik') || document.body).appendChild(form);
+    },
+
+    appendToBody: function (element) {
+      document.body.appendChild(element);
+    },
+
+    setTitle: function (title) {
+      document.title = title;
+    },
+
     chooseDesignFamily: function () {
       page.designFaceDrawn = designFaceDrawn();
       document.documentElement.style.setProperty('--kbt-design-family',
@@ -164,7 +282,6 @@ Module['kubaturnikPage'] = (function () {
       return prefix + (++nextId);
     },
 
-    editState: editState,
     setEditState: setEditState,
 
     // Bounds in CSS pixels within the parent.
@@ -373,12 +490,29 @@ Module['kubaturnikPage'] = (function () {
     // ---- Settings: the browser's language gives the decimal mark.
     listenToSettings: function (target) {
       settingsTarget = target;
-      window.addEventListener('languagechange', function () {
+      function changed() {
         if (suspended())
           settingsPending = true;
         else
           send(Kind.SettingsChanged, target.peer, 0);
-      });
+      }
+      window.addEventListener('languagechange', changed);
+      // The mark the page's worker reads (index.html) is a change of settings when it comes.
+      if (markPending())
+        kubaturnikDecimalMark.listeners.push(changed);
+    },
+
+    // A window is shown once the decimal mark is known: nothing in it may be read or written with
+    // a stand-in mark. If the worker has not answered, the program reads the mark now (the change
+    // of settings comes before the window shows).
+    showWindow: function (form) {
+      if (markPending())
+        kubaturnikDecimalMark.settle();
+      form.hidden = false;
+    },
+
+    isFocused: function (number) {
+      return document.activeElement === elements[number];
     },
 
     // ---- Boxes: modal page dialogs. The C++ caller waits in kubaturnik_wait_box (the one
@@ -512,13 +646,8 @@ Module['kubaturnikPage'] = (function () {
     // The width of the text in a CSS font (a canvas knows no CSS variables: the design family is
     // put in as the page chose it).
     measureText: function (font, text) {
-      var context = page.measuring || (page.measuring = document.createElement('canvas').getContext('2d'));
-      if (page.measuringFont !== font) { // parsing a font is the dear part: labels share theirs
-        page.measuringFont = font;
-        context.font = font.replace('var(--kbt-design-family)',
-          document.documentElement.style.getPropertyValue('--kbt-design-family') || standIns);
-      }
-      return context.measureText(text).width;
+      return measuringContext(font.replace('var(--kbt-design-family)',
+        document.documentElement.style.getPropertyValue('--kbt-design-family') || standIns)).measureText(text).width;
     }
   };
   return page;

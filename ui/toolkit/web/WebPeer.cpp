@@ -18,17 +18,24 @@ val Document()
     return document;
 }
 
-val CreateElement(const char* tag, const char* className)
+TWebElement::TWebElement(int parent, int outer) : parent_(parent), outer_(outer)
 {
-    val element = Document().call<val>("createElement", std::string(tag));
-    if (className != nullptr && *className != '\0')
-        element.set("className", std::string(className));
-    return element;
+    if (parent_ != 0)
+        Batch().CallOn(parent_, "appendChild", TElementRef{outer_});
 }
 
 TWebElement::~TWebElement()
 {
-    outer_.call<void>("remove");
+    Batch().RemoveElement(outer_);
+}
+
+const std::string& TWebElement::FocusableId()
+{
+    if (focusableId_.empty()) {
+        focusableId_ = "kbt-control-" + std::to_string(Focusable());
+        Batch().Set(Focusable(), "id", focusableId_);
+    }
+    return focusableId_;
 }
 
 TWebElement& ElementOf(const backend::ControlPeer& peer)
@@ -36,14 +43,11 @@ TWebElement& ElementOf(const backend::ControlPeer& peer)
     return *static_cast<TWebElement*>(peer.NativeHandle());
 }
 
-TEventLink::TEventLink(TEventTarget& target) : handle_(val::object())
-{
-    handle_.set("peer", static_cast<double>(reinterpret_cast<std::uintptr_t>(&target)));
-}
+TEventLink::TEventLink(TEventTarget& target) : link_(Batch().NewLink(reinterpret_cast<std::uintptr_t>(&target))) {}
 
 TEventLink::~TEventLink()
 {
-    handle_.set("peer", 0);
+    Batch().DropLink(link_);
 }
 
 } // namespace toolkit::web

@@ -1,12 +1,13 @@
 #pragma once
 // What every peer of this backend does alike: it owns one element of the page (and a focusable one
-// inside it for lists) and forwards the common properties to it.
+// inside it for lists) and forwards the common properties to it, through the page's batch.
 
 #include <emscripten/val.h>
 
 #include <string>
 
 #include "ui/toolkit/Peers.h"
+#include "ui/toolkit/web/WebBatch.h"
 #include "ui/toolkit/web/WebConvert.h"
 #include "ui/toolkit/web/WebEvents.h"
 
@@ -17,26 +18,28 @@ using emscripten::val;
 // The page's script object (WebPage.js) and the document.
 const val& Page();
 val Document();
-val CreateElement(const char* tag, const char* className);
 
-// The element side of every peer, whatever its interface.
+// The element side of every peer, whatever its interface: elements by their numbers in the batch.
 class TWebElement {
 public:
-    explicit TWebElement(val outer) : outer_(std::move(outer)) {}
+    // `outer` is placed in the parent element `parent` (0: none).
+    TWebElement(int parent, int outer);
     virtual ~TWebElement();
     TWebElement(const TWebElement&) = delete;
     TWebElement& operator=(const TWebElement&) = delete;
 
     // The element placed in its parent (and holding its children), and the one that takes the
     // focus and the accessible name.
-    // Lent, not copied: each copy of a handle is a call into the page's script to count it, and
-    // another to let it go.
-    const val& Outer() const { return outer_; }
-    val& Outer() { return outer_; }
-    virtual val Focusable() const { return outer_; }
+    int Outer() const { return outer_; }
+    int Parent() const { return parent_; }
+    virtual int Focusable() const { return outer_; }
+    // The id of the focusable element, which a caption names (given on first use).
+    const std::string& FocusableId();
 
 private:
-    val outer_;
+    int parent_;
+    int outer_;
+    std::string focusableId_;
 };
 
 // The element of a peer of this backend.
@@ -50,26 +53,25 @@ public:
     ~TEventLink();
     TEventLink(const TEventLink&) = delete;
     TEventLink& operator=(const TEventLink&) = delete;
-    const val& Handle() const { return handle_; }
+    TLinkRef Handle() const { return {link_}; }
 
 private:
-    val handle_;
+    int link_;
 };
 
 template <class Interface>
 class TWebPeer : public Interface, public TWebElement {
 public:
-    TWebPeer(const backend::WinControlPeer* parent, val outer) : TWebElement(std::move(outer))
+    TWebPeer(const backend::WinControlPeer* parent, int outer)
+        : TWebElement(parent != nullptr ? ElementOf(*parent).Outer() : 0, outer)
     {
-        if (parent != nullptr)
-            ElementOf(*parent).Outer().template call<void>("appendChild", Outer());
     }
 
     void SetBounds(const TRect& bounds) override { SetCssBounds(Outer(), bounds); }
-    void SetText(const std::string& text) override { Outer().set("textContent", text); }
+    void SetText(const std::string& text) override { Batch().Set(Outer(), "textContent", text); }
     void SetFont(const TFont& font) override { SetCssFont(Outer(), font); }
-    void SetVisible(bool visible) override { Outer().set("hidden", !visible); }
-    void SetEnabled(bool enabled) override { Focusable().set("disabled", !enabled); }
+    void SetVisible(bool visible) override { Batch().Set(Outer(), "hidden", !visible); }
+    void SetEnabled(bool enabled) override { Batch().Set(Focusable(), "disabled", !enabled); }
     void SetAccessibleName(const std::string& name) override { SetOrRemoveAttribute(Focusable(), "aria-label", name); }
     void SetAccessibleDescription(const std::string& description) override
     {
@@ -84,9 +86,13 @@ class TWebWinPeer : public TWebPeer<Interface> {
 public:
     using TWebPeer<Interface>::TWebPeer;
 
-    void SetTabStop(bool tabStop) override { this->Focusable().set("tabIndex", tabStop ? 0 : -1); }
-    void SetFocus() override { this->Focusable().template call<void>("focus"); }
-    bool Focused() const override { return Document()["activeElement"].strictlyEquals(this->Focusable()); }
+    void SetTabStop(bool tabStop) override { Batch().Set(this->Focusable(), "tabIndex", tabStop ? 0 : -1); }
+    void SetFocus() override { Batch().CallOn(this->Focusable(), "focus"); }
+    bool Focused() const override
+    {
+        Batch().Flush();
+        return Page().call<bool>("isFocused", this->Focusable());
+    }
 };
 
 } // namespace toolkit::web

@@ -15,13 +15,13 @@ int CharacterToInsert(char answer)
     return static_cast<int>(FromAnsi(answer));
 }
 
-emscripten::val CreateTextInput(const char* className)
+int CreateTextInput(const char* className)
 {
-    emscripten::val input = CreateElement("input", className);
-    input.set("type", std::string("text"));
-    input.set("autocomplete", std::string("off"));
-    input.set("spellcheck", false);
-    input.call<void>("setAttribute", std::string("autocapitalize"), std::string("off"));
+    const int input = Batch().NewElement("input", className);
+    Batch().Set(input, "type", "text");
+    Batch().Set(input, "autocomplete", "off");
+    Batch().Set(input, "spellcheck", false);
+    Batch().SetAttribute(input, "autocapitalize", "off");
     return input;
 }
 

@@ -1,0 +1,110 @@
+#include "ui/toolkit/web/WebBatch.h"
+
+#include <cstdio>
+
+#include "ui/toolkit/web/WebPeer.h"
+
+namespace toolkit::web {
+
+int TPageBatch::NewElement(const char* tag, const char* className)
+{
+    const int element = ++elements_;
+    Add("n", element, tag, className);
+    return element;
+}
+
+void TPageBatch::RemoveElement(int element)
+{
+    Add("x", element);
+}
+
+int TPageBatch::NewLink(std::uintptr_t address)
+{
+    const int link = ++links_;
+    Add("l", link, address);
+    return link;
+}
+
+void TPageBatch::DropLink(int link)
+{
+    Add("u", link);
+}
+
+void TPageBatch::Flush()
+{
+    if (ops_.empty())
+        return;
+    // Applying the batch may run the page's handlers (a focus change), which may gather more: a
+    // batch of its own.
+    std::string ops = std::move(ops_);
+    ops_.clear();
+    ops += ']';
+    Page().call<void>("applyBatch", ops);
+}
+
+void TPageBatch::Write(bool value)
+{
+    ops_ += value ? "true" : "false";
+}
+
+void TPageBatch::Write(int value)
+{
+    ops_ += std::to_string(value);
+}
+
+void TPageBatch::Write(std::uintptr_t value)
+{
+    ops_ += std::to_string(value);
+}
+
+// A JSON string: the text is UTF-8 already; quotes, backslashes and control characters escaped.
+// Runs of plain characters go in whole (the batch of the window holds some 30,000 characters).
+void TPageBatch::Write(std::string_view text)
+{
+    ops_ += '"';
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto code = static_cast<unsigned char>(text[i]);
+        if (code >= 0x20 && code != '"' && code != '\\')
+            continue;
+        ops_.append(text.data() + plain, i - plain);
+        char escaped[8];
+        if (code < 0x20)
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
+        else
+            std::snprintf(escaped, sizeof escaped, "\\%c", text[i]);
+        ops_ += escaped;
+        plain = i + 1;
+    }
+    ops_.append(text.data() + plain, text.size() - plain);
+    ops_ += '"';
+}
+
+void TPageBatch::Write(TElementRef element)
+{
+    ops_ += "{\"e\":" + std::to_string(element.Id) + '}';
+}
+
+void TPageBatch::Write(TLinkRef link)
+{
+    ops_ += "{\"l\":" + std::to_string(link.Id) + '}';
+}
+
+void TPageBatch::Write(const std::vector<TElementRef>& elements)
+{
+    ops_ += '[';
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        if (i > 0)
+            ops_ += ',';
+        Write(elements[i]);
+    }
+    ops_ += ']';
+}
+
+TPageBatch& Batch()
+{
+    static TPageBatch batch;
+    return batch;
+}
+
+} // namespace toolkit::web
