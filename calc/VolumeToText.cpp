@@ -6,6 +6,7 @@
 
 #include "calc/NumericText.h"
 #include "calc/internal/DecimalScaling.h"
+#include "calc/internal/WidePowersOfTen.h"
 
 namespace calc {
 
@@ -115,11 +116,11 @@ struct SignificantDigits {
     int exponent;     // E: |v| is about 0.d1...dn x 10^E
 };
 
-SignificantDigits RoundToFifteenDigits(EighteenDigits value)
+// The digits of 10^14 <= fifteen <= 10^15, the latter carried out of d1.
+SignificantDigits WriteFifteenDigits(std::uint64_t fifteen, int exponent)
 {
-    std::uint64_t fifteen = value.digits / 1000 + (value.digits % 1000 >= 500 ? 1u : 0u);
-    SignificantDigits result{{}, 15, value.exponent};
-    if (fifteen == kTenToThe15) {  // carried out of d1
+    SignificantDigits result{{}, 15, exponent};
+    if (fifteen == kTenToThe15) {
         fifteen = kTenToThe14;
         ++result.exponent;
     }
@@ -130,6 +131,59 @@ SignificantDigits RoundToFifteenDigits(EighteenDigits value)
     PutEightDigits(low, result.digits + 8);
     result.count -= low == 0 ? 8 + TrailingZeros(high) : TrailingZeros(low);
     return result;
+}
+
+SignificantDigits RoundToFifteenDigits(EighteenDigits value)
+{
+    return WriteFifteenDigits(value.digits / 1000 + (value.digits % 1000 >= 500 ? 1u : 0u), value.exponent);
+}
+
+// The same fifteen digits as the rounding in steps above, from the exact value: |v| x 10^(18 - E0)
+// in 128 bits, of which the integer part I decides. The steps' eighteen digits lie within two
+// units of the exact ones (they round at most 13 times by 2^-64 of the value, then to an
+// integer, and from 19 digits to 18), so wherever the exact digits below the fifteenth are more
+// than four units from the half, both round the same way; else (about one in a hundred) the steps
+// decide. Exact multiples of 10^17 and 10^18 lead to the same digits either way, and values that
+// the estimate E0 leaves below 17 digits go to the steps as well.
+bool QuickFifteenDigits(const Extended& magnitude, SignificantDigits& result)
+{
+    const int binaryExponent = internal::BiasedExponent(magnitude) - internal::kExponentBias;
+    const int exponent = (binaryExponent * 19728 >> 16) + 1;  // E0, as in ToEighteenDigits
+    const internal::WidePowerOfTen& power = internal::WidePowerOfTenFor(18 - exponent);
+    // Step 1: the top 128 bits of the 192-bit product of the significands.
+    const std::uint64_t significand = magnitude.Significand();
+    const internal::UInt128 high = internal::MultiplyWide(significand, power.significand.hi);
+    const std::uint64_t low = internal::MultiplyWide(significand, power.significand.lo).hi;
+    const internal::UInt128 top = internal::Add(high, internal::UInt128{0, low});
+    // Step 2: its integer part; |v| x 10^(18 - E0) < 10^19 < 2^64 puts the point 63 to 71 bits
+    // below the top's top bit.
+    const int point = 63 - binaryExponent - power.exponent - 64;
+    const std::uint64_t integer = internal::ShiftRight(top, point).lo;
+    // Step 3: round at the fifteenth digit unless I lies near the half.
+    std::uint64_t fifteen = 0;
+    int decimalExponent = exponent;
+    if (integer >= kTenToThe18) {
+        const std::uint64_t below = integer % 10'000;
+        if (below > 4'959 && below < 5'040) return false;
+        fifteen = integer / 10'000 + (below >= 5'040 ? 1u : 0u);
+        ++decimalExponent;
+    } else if (integer >= kTenToThe17) {
+        const std::uint64_t below = integer % 1'000;
+        if (below > 495 && below < 504) return false;
+        fifteen = integer / 1'000 + (below >= 504 ? 1u : 0u);
+    } else {
+        return false;
+    }
+    result = WriteFifteenDigits(fifteen, decimalExponent);
+    return true;
+}
+
+SignificantDigits FifteenDigits(double volume)
+{
+    const Extended magnitude = Magnitude(volume);
+    SignificantDigits result;
+    if (QuickFifteenDigits(magnitude, result)) return result;
+    return RoundToFifteenDigits(ToEighteenDigits(magnitude));
 }
 
 // Writes the text into the caller's buffer.
@@ -224,7 +278,7 @@ char* VolumeToChars(double volume, char* out)
     // Zero of either sign.
     if (volume == 0) return PutText("0", out);
 
-    return Layout(std::signbit(volume), RoundToFifteenDigits(ToEighteenDigits(Magnitude(volume))), DecimalMark(), out);
+    return Layout(std::signbit(volume), FifteenDigits(volume), DecimalMark(), out);
 }
 
 std::string VolumeToText(double volume)
