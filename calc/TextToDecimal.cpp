@@ -34,12 +34,8 @@ public:
                 integer = integer * 10 + static_cast<std::uint64_t>(text[i] - '0');
             integer_ = integer;
             if (i == text.size() || !IsDigit(text[i])) return i - start;
-            extended_ = Extended::FromUInt64(integer_);
-            inInteger_ = false;
         }
-        for (; i < text.size() && IsDigit(text[i]); ++i)
-            extended_ = extended_ * Extended::FromInt32(10) + Extended::FromInt32(text[i] - '0');
-        return i - start;
+        return ReadRounded(text, i) - start;
     }
 
     // The digits x 10^scale. Digits gathered in the integer with a scale that an exact power
@@ -53,10 +49,29 @@ public:
         const int shift = std::countl_zero(integer_);
         const Extended value = internal::Pack(false, internal::kExponentBias + 63 - shift, integer_ << shift);
         if (scale == 0) return value;
-        return internal::ScaleByExactPowerOfTen(value, static_cast<int>(scale < 0 ? -scale : scale), scale > 0);
+        // From [1, 2^64) by at most 10^27 either way the result stays normal: one inline rounding.
+        const internal::PowerOfTenEntry& power = internal::kPowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
+        const internal::Unpacked scaled =
+            scale > 0 ? internal::MultiplyNormal(value, power.value)
+                      : internal::DivideNormal(value, power.value,
+                                               [&power](internal::UInt128 x) { return DivideWide(x, power.divisor); });
+        return internal::Pack(scaled.negative, scaled.exponent, scaled.significand);
     }
 
 private:
+    // The digits beyond the exact integer, each step rounded. Kept out of line, so that the
+    // integer's loop, which nearly every text ends in, is inlined with no frame of its own.
+    [[gnu::noinline]] std::size_t ReadRounded(std::string_view text, std::size_t i)
+    {
+        if (inInteger_) {
+            extended_ = Extended::FromUInt64(integer_);
+            inInteger_ = false;
+        }
+        for (; i < text.size() && IsDigit(text[i]); ++i)
+            extended_ = extended_ * Extended::FromInt32(10) + Extended::FromInt32(text[i] - '0');
+        return i;
+    }
+
     bool inInteger_ = true;
     std::uint64_t integer_ = 0;
     Extended extended_;
