@@ -32,15 +32,15 @@ Extended Magnitude(double volume)
     return internal::Pack(false, internal::kExponentBias - 1011 - shift, fraction << shift);
 }
 
-// A normal extended value of at most 64 integer bits rounded to an integer, ties to even.
+// The scaled value of ToEighteenDigits rounded to an integer, ties to even. It lies from 10^16
+// (E0 at most one above E) to 2 x 10^18 (E0 one short leaves 19 digits of a binade that begins
+// below 10^18), so 3 to 10 bits lie below the point.
 std::uint64_t RoundToUInt64(const Extended& value)
 {
     const int shift = 63 - (internal::BiasedExponent(value) - internal::kExponentBias);
     const std::uint64_t significand = value.Significand();
-    if (shift <= 0) return significand;
-    if (shift > 64) return 0;  // below a half
-    const std::uint64_t kept = shift == 64 ? 0 : significand >> shift;
-    const std::uint64_t rest = significand - (shift == 64 ? 0 : kept << shift);
+    const std::uint64_t kept = significand >> shift;
+    const std::uint64_t rest = significand & ((std::uint64_t{1} << shift) - 1);
     const std::uint64_t half = std::uint64_t{1} << (shift - 1);
     return kept + ((rest > half || (rest == half && (kept & 1) != 0)) ? 1u : 0u);
 }
@@ -64,11 +64,11 @@ EighteenDigits ToEighteenDigits(const Extended& magnitude)
     // When E0 fell one short there are 19 digits: divide by ten, rounded to the 64-bit significand
     // and then to an integer. The quotient keeps at least four bits after the point, so a tenth
     // that is not a half never rounds to one there: both roundings together are one rounding of
-    // the quotient, ties (a remainder of 5) to even.
+    // the quotient, ties (a remainder of 5) to even. Here a tie goes up even from an even tenth:
+    // that moves the digits below the fifteenth from an even count of units to the next, which
+    // never crosses their half (500, reached only from 499), so the fifteen digits are the same.
     if (digits >= kTenToThe18) {
-        const std::uint64_t tenth = digits / 10;
-        const std::uint64_t remainder = digits % 10;
-        digits = tenth + ((remainder > 5 || (remainder == 5 && (tenth & 1) != 0)) ? 1u : 0u);
+        digits = digits / 10 + (digits % 10 >= 5 ? 1u : 0u);
         ++exponent;
     }
 

@@ -78,6 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
         // texts are still the correctly rounded ones.
         Row{"SeventeenDigitsScaledBelowTenToTheMinus264", 0x1.01f4d0ff1038ap-877, "9,99999999999999E-265"},
         Row{"SeventeenDigitsScaledRoundingUpToTenToTheMinus205", 0x1.00d7b2e28c65ap-681, "1E-205"},
+        // Where the digits below the fifteenth lie next to the half, the steps of the scaling
+        // decide, and their roundings can land on the other side of it than the exact value:
+        // the scaled value rounds to the integer at a tie ("…499.5" up to the even "…500", which
+        // carries; the exact digits are 9,772168011584614999…E176), a tie from 19 digits to the
+        // even 18 stays ("…4994.5", exactly 13074138644,543849994…), and the tenth of 19 digits
+        // rounds its tie up ("…4995" to "…500"; exactly 1,582393110810944999…E41).
+        Row{"ScaledTieRoundsToEvenAcrossTheHalf", 0x1.ede1dc7412e16p+587, "9,77216801158462E176"},
+        Row{"NineteenDigitTieStaysEvenBelowTheHalf", 0x1.85a3c30a459cep+33, "13074138644,5438"},
+        Row{"TenthOfNineteenDigitsTieCrossesTheHalf", 0x1.d10606c24fb43p+136, "1,58239311081095E41"},
         // Never a volume: kept total with texts that are no number.
         Row{"NotANumber", std::numeric_limits<double>::quiet_NaN(), "NAN"},
         Row{"Infinity", std::numeric_limits<double>::infinity(), "INF"},
