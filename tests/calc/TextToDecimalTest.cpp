@@ -142,6 +142,26 @@ TEST(TextToDecimal, AcceptsOnlyTheGivenMark)
     }
 }
 
+// A mark that is also a sign, a digit, the exponent's letter or the space is taken where the
+// reading meets it: a sign first, then digits, then the mark, then the exponent, spaces around it all.
+TEST(TextToDecimal, ReadsAMarkOfAnyCharacterInItsPlace)
+{
+    struct Case {
+        const char* text;
+        char mark;
+        double value;
+    };
+    const Case cases[] = {
+        {"5+25", '+', 5.25}, {"+5", '+', 5},      {"-5-5", '-', -5.5}, {"353", '5', 353},
+        {"1E5", 'E', 1.5},   {"1E5E1", 'E', 15},  {"3 5", ' ', 3.5},   {" 5", ' ', 5},
+        {"- 5", ' ', -0.5},  {" 3 5 ", ' ', 3.5}, {"3 ", ' ', 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_TRUE(HaveSameBits(calc::TextToDecimal(c.text, c.mark), Extended::FromDouble(c.value)));
+    }
+}
+
 // The one-argument form reads with the process's current mark.
 TEST(TextToDecimal, UsesTheCurrentMark)
 {
