@@ -133,9 +133,15 @@ SignificantDigits WriteFifteenDigits(std::uint64_t fifteen, int exponent)
     return result;
 }
 
-SignificantDigits RoundToFifteenDigits(EighteenDigits value)
+// Fifteen digits as an integer from 10^14 to 10^15 (a carry out of d1), and E.
+struct FifteenDigitsRounded {
+    std::uint64_t digits;
+    int exponent;
+};
+
+FifteenDigitsRounded RoundToFifteenDigits(EighteenDigits value)
 {
-    return WriteFifteenDigits(value.digits / 1000 + (value.digits % 1000 >= 500 ? 1u : 0u), value.exponent);
+    return {value.digits / 1000 + (value.digits % 1000 >= 500 ? 1u : 0u), value.exponent};
 }
 
 // The same fifteen digits as the rounding in steps above, from the exact value: |v| x 10^(18 - E0)
@@ -145,7 +151,7 @@ SignificantDigits RoundToFifteenDigits(EighteenDigits value)
 // than four units from the half, both round the same way; else (about one in a hundred) the steps
 // decide. Exact multiples of 10^17 and 10^18 lead to the same digits either way, and values that
 // the estimate E0 leaves below 17 digits go to the steps as well.
-bool QuickFifteenDigits(const Extended& magnitude, SignificantDigits& result)
+bool QuickFifteenDigits(const Extended& magnitude, FifteenDigitsRounded& result)
 {
     const int binaryExponent = internal::BiasedExponent(magnitude) - internal::kExponentBias;
     const int exponent = (binaryExponent * 19728 >> 16) + 1;  // E0, as in ToEighteenDigits
@@ -174,16 +180,16 @@ bool QuickFifteenDigits(const Extended& magnitude, SignificantDigits& result)
     } else {
         return false;
     }
-    result = WriteFifteenDigits(fifteen, decimalExponent);
+    result = {fifteen, decimalExponent};
     return true;
 }
 
 SignificantDigits FifteenDigits(double volume)
 {
     const Extended magnitude = Magnitude(volume);
-    SignificantDigits result;
-    if (QuickFifteenDigits(magnitude, result)) return result;
-    return RoundToFifteenDigits(ToEighteenDigits(magnitude));
+    FifteenDigitsRounded rounded{};
+    if (!QuickFifteenDigits(magnitude, rounded)) rounded = RoundToFifteenDigits(ToEighteenDigits(magnitude));
+    return WriteFifteenDigits(rounded.digits, rounded.exponent);
 }
 
 // Writes the text into the caller's buffer.
@@ -191,9 +197,19 @@ class TextWriter {
 public:
     explicit TextWriter(char* out) : out_(out) {}
     void Put(char c) { *out_++ = c; }
+    // At most 16 characters, in two overlapping moves of a fixed size rather than a call to
+    // memcpy, which costs more than the copy at these lengths.
     void Put(const char* text, int count)
     {
-        std::memcpy(out_, text, static_cast<std::size_t>(count));
+        if (count >= 8) {
+            std::memcpy(out_, text, 8);
+            std::memcpy(out_ + count - 8, text + count - 8, 8);
+        } else if (count >= 4) {
+            std::memcpy(out_, text, 4);
+            std::memcpy(out_ + count - 4, text + count - 4, 4);
+        } else {
+            for (int k = 0; k < count; ++k) out_[k] = text[k];
+        }
         out_ += count;
     }
     void Repeat(char c, int count)
