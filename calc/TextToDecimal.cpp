@@ -108,7 +108,8 @@ bool ReadShortDecimal(std::string_view text, char mark, Extended& value)
         fractionDigits = i - fractionStart;
     }
     const std::size_t digits = i - start - (hasMark ? 1 : 0);
-    if (i != size || digits > 19 || (digits == 0 && !hasMark) || (size > 0 && text[0] == ' ')) return false;
+    // A digit or the mark was read by the last test, so the text is not empty at the last.
+    if (i != size || digits > 19 || (digits == 0 && !hasMark) || text[0] == ' ') return false;
     const Extended magnitude = ExactlyScaled(integer, -static_cast<int>(fractionDigits));
     value = negative ? -magnitude : magnitude;
     return true;
