@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -194,5 +195,67 @@ TEST(VolumeToText, ReadsBackWithinTheFifteenDigitRounding)
         ASSERT_NE(digits.back(), ',') << text;
     }
 }
+
+#ifdef KUBATURNIK_HARDWARE_EXTENDED
+// The fifteen digits and the exponent of the volume text, by its steps on the processor's own
+// extended type: the scaling to eighteen digits by exact powers of ten of at most 10^27 each,
+// the rounding to an integer, from 19 digits to 18, then to 15 with a 16th digit of 5 rounding
+// up. Written as the number they stand for, with the sign, for strtold.
+std::string StepsOnHardware(double v)
+{
+    long double powers[28] = {1};
+    for (int n = 1; n < 28; ++n)
+        powers[n] = powers[n - 1] * 10;
+    long double value = std::fabs(static_cast<long double>(v));
+    int exponent = (std::ilogb(value) * 19728 >> 16) + 1;
+    for (int n = 18 - exponent; n != 0;) {
+        const int step = std::min(std::abs(n), 27);
+        value = n > 0 ? value * powers[step] : value / powers[step];
+        n += n > 0 ? -step : step;
+    }
+    auto digits = static_cast<std::uint64_t>(std::nearbyint(value));
+    if (digits >= 1'000'000'000'000'000'000u) {
+        digits = static_cast<std::uint64_t>(std::nearbyint(static_cast<long double>(digits) / 10));
+        ++exponent;
+    }
+    if (digits < 100'000'000'000'000'000u) {  // an estimate one too high, beyond 1E-9 .. 1E45
+        digits *= 10;
+        --exponent;
+    }
+    const std::uint64_t fifteen = digits / 1000 + (digits % 1000 >= 500 ? 1 : 0);
+    std::string number = v < 0 ? "-" : "";
+    number += std::to_string(fifteen);
+    number += 'E';
+    number += std::to_string(exponent - 15);
+    return number;
+}
+
+// A double next to a half of the 15-digit rounding, or one of its neighbours: where the steps'
+// roundings decide.
+double NextToAHalf(std::mt19937_64& random)
+{
+    const std::uint64_t digits = 100'000'000'000'000 + random() % 900'000'000'000'000;
+    const int exponent = static_cast<int>(random() % 632) - 324;
+    const double v = std::strtod((std::to_string(digits) + "5E" + std::to_string(exponent)).c_str(), nullptr);
+    const int neighbour = static_cast<int>(random() % 3);
+    return neighbour == 0 ? v : std::nextafter(v, neighbour == 1 ? 0.0 : HUGE_VAL);
+}
+
+// Everywhere in the double range, and most of all next to the half, the text stands for the
+// digits of the steps.
+TEST(VolumeToText, WritesTheDigitsOfTheStepsOnTheHardware)
+{
+    WithDecimalMark comma(',');
+    std::mt19937_64 random(2718);
+    for (int n = 0; n < kRandomCases; ++n) {
+        const double v = n % 2 ? RandomDouble(random, -1074, 1023) : NextToAHalf(random);
+        if (v == 0 || !std::isfinite(v))
+            continue;
+        const std::string text = calc::VolumeToText(v);
+        ASSERT_EQ(std::strtold(WithPoint(text).c_str(), nullptr), std::strtold(StepsOnHardware(v).c_str(), nullptr))
+            << std::hexfloat << v << " gave " << text << ", the steps " << StepsOnHardware(v);
+    }
+}
+#endif
 
 } // namespace
