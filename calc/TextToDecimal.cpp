@@ -108,7 +108,7 @@ bool ReadShortDecimal(std::string_view text, char mark, Extended& value)
         fractionDigits = i - fractionStart;
     }
     const std::size_t digits = i - start - (hasMark ? 1 : 0);
-    // A digit or the mark was read by the last test, so the text is not empty at the last.
+    // The last test meets only a text with a digit or the mark in it, so text[0] exists.
     if (i != size || digits > 19 || (digits == 0 && !hasMark) || text[0] == ' ') return false;
     const Extended magnitude = ExactlyScaled(integer, -static_cast<int>(fractionDigits));
     value = negative ? -magnitude : magnitude;
