@@ -57,10 +57,6 @@ public:
     // The nearest integer, ties to even (x87 FRNDINT under round-to-nearest).
     Extended RoundToInteger() const;
 
-    // Precondition (asserted): a non-negative integral value below 2^64. Outside it a release
-    // build raises MathError("Invalid floating point operation") where it can tell.
-    std::uint64_t ToUInt64() const;
-
     // IEEE comparisons, as the unit's FUCOMI: -0 == +0, a quiet NaN is unordered (so == is
     // false), and a signaling NaN or an unsupported image raises
     // MathError("Invalid floating point operation").

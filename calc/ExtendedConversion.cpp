@@ -6,7 +6,6 @@
 #include "calc/internal/ExtendedFormat.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace calc {
 
@@ -112,31 +111,6 @@ Extended Extended::RoundToInteger() const
     // The integer is the significand shifted right by 63 - exponent, rounded; it fits 63 bits.
     const std::uint64_t integer = RoundShiftRight(UInt128{x.significand, 0}, 127 - std::max(exponent, -2)).value;
     return FromMagnitude(x.negative, integer);
-}
-
-namespace {
-
-// ToUInt64's precondition: zero, or a normal number with no fraction bits below 2^64.
-[[maybe_unused]] bool IsUInt64(const Extended& x)
-{
-    if (Classify(x) == Kind::Zero) return true;
-    const int exponent = (x.SignAndExponent() & kSpecialExponent) - kExponentBias;
-    if (Classify(x) != Kind::Finite || x.IsNegative() || exponent < 0 || exponent > 63) return false;
-    return exponent == 63 || (x.Significand() << (exponent + 1)) == 0;
-}
-
-} // namespace
-
-std::uint64_t Extended::ToUInt64() const
-{
-    assert(IsUInt64(*this));
-    const Kind kind = ClassifyOperand(*this);
-    if (kind == Kind::Zero) return 0;
-    if (kind != Kind::Finite || IsNegative() || BinaryExponent() > 63) RaiseInvalidOperation();
-    // Below 2^64 the rounding never carries out of 64 bits: at 2^63 and above there is no fraction
-    // to round, and below it the rounded value is at most 2^63.
-    const Unpacked x = Unpack(*this);
-    return RoundShiftRight(UInt128{x.significand, 0}, 127 - std::max(x.exponent - kExponentBias, -2)).value;
 }
 
 } // namespace calc

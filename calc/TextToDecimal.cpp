@@ -19,6 +19,22 @@ bool IsDigit(char c)
 // The exponent stops taking digits once it reaches this, so later digits are left over and fail.
 constexpr int kExponentDigitLimit = 500;
 
+// integer x 10^scale for |scale| <= 27: one exact value and one rounding. From [1, 2^64) by at
+// most 10^27 either way the result stays normal, so the inline paths do it.
+Extended ExactlyScaled(std::uint64_t integer, int scale)
+{
+    if (integer == 0) return Extended();
+    const int shift = std::countl_zero(integer);
+    const Extended value = internal::Pack(false, internal::kExponentBias + 63 - shift, integer << shift);
+    if (scale == 0) return value;
+    const internal::PowerOfTenEntry& power = internal::kPowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
+    const internal::Unpacked scaled =
+        scale > 0 ? internal::MultiplyNormal(value, power.value)
+                  : internal::DivideNormal(value, power.value,
+                                           [&power](internal::UInt128 x) { return DivideWide(x, power.divisor); });
+    return internal::Pack(scaled.negative, scaled.exponent, scaled.significand);
+}
+
 // Reads the digits from text[i] on into the accumulator: each digit is A x 10 + d, both rounded to
 // the extended format. While A x 10 + d stays below 2^64 every step is exact, so those digits are
 // gathered in an integer first; the result is the same bits.
@@ -34,33 +50,70 @@ public:
                 integer = integer * 10 + static_cast<std::uint64_t>(text[i] - '0');
             integer_ = integer;
             if (i == text.size() || !IsDigit(text[i])) return i - start;
+        }
+        return ReadRounded(text, i) - start;
+    }
+
+    // The digits x 10^scale.
+    Extended Scaled(std::int64_t scale) const
+    {
+        if (!inInteger_) return internal::ScaleByPowerOfTen(extended_, scale);
+        if (scale < -internal::kLargestExactPowerOfTen || scale > internal::kLargestExactPowerOfTen)
+            return internal::ScaleByPowerOfTen(Extended::FromUInt64(integer_), scale);
+        return ExactlyScaled(integer_, static_cast<int>(scale));
+    }
+
+private:
+    // The digits beyond the exact integer, each step rounded. Kept out of line, so that the
+    // integer's loop, which nearly every text ends in, is inlined with no frame of its own.
+    [[gnu::noinline]] std::size_t ReadRounded(std::string_view text, std::size_t i)
+    {
+        if (inInteger_) {
             extended_ = Extended::FromUInt64(integer_);
             inInteger_ = false;
         }
         for (; i < text.size() && IsDigit(text[i]); ++i)
             extended_ = extended_ * Extended::FromInt32(10) + Extended::FromInt32(text[i] - '0');
-        return i - start;
+        return i;
     }
 
-    // The digits x 10^scale. Digits gathered in the integer with a scale that an exact power
-    // covers are one exact value and one rounding, always normal: the inline paths do it.
-    Extended Scaled(std::int64_t scale) const
-    {
-        if (!inInteger_) return internal::ScaleByPowerOfTen(extended_, scale);
-        if (integer_ == 0) return Extended();
-        if (scale < -internal::kLargestExactPowerOfTen || scale > internal::kLargestExactPowerOfTen)
-            return internal::ScaleByPowerOfTen(Extended::FromUInt64(integer_), scale);
-        const int shift = std::countl_zero(integer_);
-        const Extended value = internal::Pack(false, internal::kExponentBias + 63 - shift, integer_ << shift);
-        if (scale == 0) return value;
-        return internal::ScaleByExactPowerOfTen(value, static_cast<int>(scale < 0 ? -scale : scale), scale > 0);
-    }
-
-private:
     bool inInteger_ = true;
     std::uint64_t integer_ = 0;
     Extended extended_;
 };
+
+// The texts of nearly every call: a sign, whole digits, the mark and fraction digits (each but
+// the digits optional), at most 19 digits in all and nothing else, read in one pass without the
+// accumulator. False for any other text, which the general reading then takes; that reads these
+// the same way, a leading space aside (skipped there, and perhaps the mark here).
+bool ReadShortDecimal(std::string_view text, char mark, Extended& value)
+{
+    std::size_t i = 0;
+    const std::size_t size = text.size();
+    bool negative = false;
+    if (i < size && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const std::size_t start = i;
+    std::uint64_t integer = 0;  // wraps beyond 19 digits, which are then refused
+    for (; i < size && IsDigit(text[i]); ++i)
+        integer = integer * 10 + static_cast<std::uint64_t>(text[i] - '0');
+    std::size_t fractionDigits = 0;
+    const bool hasMark = i < size && text[i] == mark;
+    if (hasMark) {
+        const std::size_t fractionStart = ++i;
+        for (; i < size && IsDigit(text[i]); ++i)
+            integer = integer * 10 + static_cast<std::uint64_t>(text[i] - '0');
+        fractionDigits = i - fractionStart;
+    }
+    const std::size_t digits = i - start - (hasMark ? 1 : 0);
+    // The last test meets only a text with a digit or the mark in it, so text[0] exists.
+    if (i != size || digits > 19 || (digits == 0 && !hasMark) || text[0] == ' ') return false;
+    const Extended magnitude = ExactlyScaled(integer, -static_cast<int>(fractionDigits));
+    value = negative ? -magnitude : magnitude;
+    return true;
+}
 
 std::size_t SkipSpaces(std::string_view text, std::size_t i)
 {
@@ -73,6 +126,7 @@ std::size_t SkipSpaces(std::string_view text, std::size_t i)
 
 Extended TextToDecimal(std::string_view text, char mark)
 {
+    if (Extended value; ReadShortDecimal(text, mark, value)) return value;
     try {
         // Leading spaces, then an optional sign.
         std::size_t i = SkipSpaces(text, 0);

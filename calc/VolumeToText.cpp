@@ -6,6 +6,7 @@
 
 #include "calc/NumericText.h"
 #include "calc/internal/DecimalScaling.h"
+#include "calc/internal/WidePowersOfTen.h"
 
 namespace calc {
 
@@ -31,15 +32,15 @@ Extended Magnitude(double volume)
     return internal::Pack(false, internal::kExponentBias - 1011 - shift, fraction << shift);
 }
 
-// A normal extended value of at most 64 integer bits rounded to an integer, ties to even.
+// The scaled value of ToEighteenDigits rounded to an integer, ties to even. It lies from 10^16
+// (E0 at most one above E) to 2 x 10^18 (E0 one short leaves 19 digits of a binade that begins
+// below 10^18), so 3 to 10 bits lie below the point.
 std::uint64_t RoundToUInt64(const Extended& value)
 {
     const int shift = 63 - (internal::BiasedExponent(value) - internal::kExponentBias);
     const std::uint64_t significand = value.Significand();
-    if (shift <= 0) return significand;
-    if (shift > 64) return 0;  // below a half
-    const std::uint64_t kept = shift == 64 ? 0 : significand >> shift;
-    const std::uint64_t rest = significand - (shift == 64 ? 0 : kept << shift);
+    const std::uint64_t kept = significand >> shift;
+    const std::uint64_t rest = significand & ((std::uint64_t{1} << shift) - 1);
     const std::uint64_t half = std::uint64_t{1} << (shift - 1);
     return kept + ((rest > half || (rest == half && (kept & 1) != 0)) ? 1u : 0u);
 }
@@ -63,11 +64,11 @@ EighteenDigits ToEighteenDigits(const Extended& magnitude)
     // When E0 fell one short there are 19 digits: divide by ten, rounded to the 64-bit significand
     // and then to an integer. The quotient keeps at least four bits after the point, so a tenth
     // that is not a half never rounds to one there: both roundings together are one rounding of
-    // the quotient, ties (a remainder of 5) to even.
+    // the quotient, ties (a remainder of 5) to even. Here a tie goes up even from an even tenth:
+    // that moves the digits below the fifteenth from an even count of units to the next, which
+    // never crosses their half (500, reached only from 499), so the fifteen digits are the same.
     if (digits >= kTenToThe18) {
-        const std::uint64_t tenth = digits / 10;
-        const std::uint64_t remainder = digits % 10;
-        digits = tenth + ((remainder > 5 || (remainder == 5 && (tenth & 1) != 0)) ? 1u : 0u);
+        digits = digits / 10 + (digits % 10 >= 5 ? 1u : 0u);
         ++exponent;
     }
 
@@ -115,11 +116,11 @@ struct SignificantDigits {
     int exponent;     // E: |v| is about 0.d1...dn x 10^E
 };
 
-SignificantDigits RoundToFifteenDigits(EighteenDigits value)
+// The digits of 10^14 <= fifteen <= 10^15, the latter carried out of d1.
+SignificantDigits WriteFifteenDigits(std::uint64_t fifteen, int exponent)
 {
-    std::uint64_t fifteen = value.digits / 1000 + (value.digits % 1000 >= 500 ? 1u : 0u);
-    SignificantDigits result{{}, 15, value.exponent};
-    if (fifteen == kTenToThe15) {  // carried out of d1
+    SignificantDigits result{{}, 15, exponent};
+    if (fifteen == kTenToThe15) {
         fifteen = kTenToThe14;
         ++result.exponent;
     }
@@ -132,14 +133,83 @@ SignificantDigits RoundToFifteenDigits(EighteenDigits value)
     return result;
 }
 
+// Fifteen digits as an integer from 10^14 to 10^15 (a carry out of d1), and E.
+struct FifteenDigitsRounded {
+    std::uint64_t digits;
+    int exponent;
+};
+
+FifteenDigitsRounded RoundToFifteenDigits(EighteenDigits value)
+{
+    return {value.digits / 1000 + (value.digits % 1000 >= 500 ? 1u : 0u), value.exponent};
+}
+
+// The same fifteen digits as the rounding in steps above, from the exact value: |v| x 10^(18 - E0)
+// in 128 bits, of which the integer part I decides. The steps' eighteen digits lie within two
+// units of the exact ones (they round at most 13 times by 2^-64 of the value, then to an
+// integer, and from 19 digits to 18), so wherever the exact digits below the fifteenth are more
+// than four units from the half, both round the same way; else (about one in a hundred) the steps
+// decide. Exact multiples of 10^17 and 10^18 lead to the same digits either way, and values that
+// the estimate E0 leaves below 17 digits go to the steps as well.
+bool QuickFifteenDigits(const Extended& magnitude, FifteenDigitsRounded& result)
+{
+    const int binaryExponent = internal::BiasedExponent(magnitude) - internal::kExponentBias;
+    const int exponent = (binaryExponent * 19728 >> 16) + 1;  // E0, as in ToEighteenDigits
+    const internal::WidePowerOfTen& power = internal::WidePowerOfTenFor(18 - exponent);
+    // Step 1: the top 128 bits of the 192-bit product of the significands.
+    const std::uint64_t significand = magnitude.Significand();
+    const internal::UInt128 high = internal::MultiplyWide(significand, power.significand.hi);
+    const std::uint64_t low = internal::MultiplyWide(significand, power.significand.lo).hi;
+    const internal::UInt128 top = internal::Add(high, internal::UInt128{0, low});
+    // Step 2: its integer part; |v| x 10^(18 - E0) < 10^19 < 2^64 puts the point 63 to 71 bits
+    // below the top's top bit.
+    const int point = 63 - binaryExponent - power.exponent - 64;
+    const std::uint64_t integer = internal::ShiftRight(top, point).lo;
+    // Step 3: round at the fifteenth digit unless I lies near the half.
+    std::uint64_t fifteen = 0;
+    int decimalExponent = exponent;
+    if (integer >= kTenToThe18) {
+        const std::uint64_t below = integer % 10'000;
+        if (below > 4'959 && below < 5'040) return false;
+        fifteen = integer / 10'000 + (below >= 5'040 ? 1u : 0u);
+        ++decimalExponent;
+    } else if (integer >= kTenToThe17) {
+        const std::uint64_t below = integer % 1'000;
+        if (below > 495 && below < 504) return false;
+        fifteen = integer / 1'000 + (below >= 504 ? 1u : 0u);
+    } else {
+        return false;
+    }
+    result = {fifteen, decimalExponent};
+    return true;
+}
+
+SignificantDigits FifteenDigits(double volume)
+{
+    const Extended magnitude = Magnitude(volume);
+    FifteenDigitsRounded rounded{};
+    if (!QuickFifteenDigits(magnitude, rounded)) rounded = RoundToFifteenDigits(ToEighteenDigits(magnitude));
+    return WriteFifteenDigits(rounded.digits, rounded.exponent);
+}
+
 // Writes the text into the caller's buffer.
 class TextWriter {
 public:
     explicit TextWriter(char* out) : out_(out) {}
     void Put(char c) { *out_++ = c; }
+    // At most 16 characters, in two overlapping moves of a fixed size rather than a call to
+    // memcpy, which costs more than the copy at these lengths.
     void Put(const char* text, int count)
     {
-        std::memcpy(out_, text, static_cast<std::size_t>(count));
+        if (count >= 8) {
+            std::memcpy(out_, text, 8);
+            std::memcpy(out_ + count - 8, text + count - 8, 8);
+        } else if (count >= 4) {
+            std::memcpy(out_, text, 4);
+            std::memcpy(out_ + count - 4, text + count - 4, 4);
+        } else {
+            for (int k = 0; k < count; ++k) out_[k] = text[k];
+        }
         out_ += count;
     }
     void Repeat(char c, int count)
@@ -224,7 +294,7 @@ char* VolumeToChars(double volume, char* out)
     // Zero of either sign.
     if (volume == 0) return PutText("0", out);
 
-    return Layout(std::signbit(volume), RoundToFifteenDigits(ToEighteenDigits(Magnitude(volume))), DecimalMark(), out);
+    return Layout(std::signbit(volume), FifteenDigits(volume), DecimalMark(), out);
 }
 
 std::string VolumeToText(double volume)

@@ -8,18 +8,12 @@
 
 namespace calc::internal {
 
-// value x 10^n (up) or value / 10^n, n in 0..27, rounded once to the extended format. A normal
-// value with a normal result takes the inline paths, dividing by the table's reciprocal.
+// value x 10^n (up) or value / 10^n, n in 0..27, rounded once to the extended format. The texts'
+// common cases scale their exact integer inline themselves; this serves the rest.
 inline Extended ScaleByExactPowerOfTen(Extended value, int n, bool up)
 {
-    const PowerOfTenEntry& power = kPowersOfTen[static_cast<std::size_t>(n)];
-    if (IsNormal(value)) {
-        const Unpacked scaled =
-            up ? MultiplyNormal(value, power.value)
-               : DivideNormal(value, power.value, [&power](UInt128 x) { return DivideWide(x, power.divisor); });
-        if (IsNormal(scaled)) return Pack(scaled.negative, scaled.exponent, scaled.significand);
-    }
-    return up ? value * power.value : value / power.value;
+    const Extended& power = kPowersOfTen[static_cast<std::size_t>(n)].value;
+    return up ? value * power : value / power;
 }
 
 // value x 10^n (n > 0) or value / 10^(-n) (n < 0), each step rounded to the extended format.

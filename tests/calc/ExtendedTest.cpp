@@ -288,33 +288,6 @@ TEST(ExtendedConversion, RoundToIntegerTiesToEven)
     }
 }
 
-TEST(ExtendedConversion, ToUInt64TakesIntegralValues)
-{
-    EXPECT_EQ(Extended().ToUInt64(), 0u);
-    EXPECT_EQ(Make(1234567, 0).ToUInt64(), 1234567u);
-    EXPECT_EQ(Make(kAllOnes, 0).ToUInt64(), kAllOnes);
-    EXPECT_EQ(Make(1, 63).ToUInt64(), kTop);
-}
-
-#if GTEST_HAS_DEATH_TEST
-// Debug and sanitizer builds stop at the precondition's assert; a release build raises where it
-// can tell. (WebAssembly has no processes to die in.)
-void ToUInt64OutsideItsPrecondition(const Extended& x)
-{
-    try {
-        (void)x.ToUInt64();
-    } catch (const MathError& error) {
-        EXPECT_EQ(error.what(), kInvalid);
-    }
-}
-
-TEST(ExtendedConversionDeathTest, ToUInt64AssertsItsPrecondition)
-{
-    for (const Extended& x : {Make(1, 64), Make(1, 0, true), kQuietNaN, Make(3, -1)})
-        EXPECT_DEBUG_DEATH(ToUInt64OutsideItsPrecondition(x), "IsUInt64");
-}
-#endif
-
 TEST(ExtendedComparison, OrdersValuesAsNumbers)
 {
     const Extended zero;

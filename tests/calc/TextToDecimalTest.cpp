@@ -73,11 +73,15 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // 2^64 + 1 needs 65 bits: the 20th digit leaves the exact integer range and ties to the even 2^64.
+// The fraction's digits go on from there, each step rounded: 2^64 x 10 + 9 rounds to
+// 2^64 x 10 + 16, and its tenth, 2^64 + 1.6, to 2^64 + 2.
 TEST(TextToDecimal, RoundsTheTwentiethDigitToEven)
 {
     const Extended twoTo64 = Extended::FromUInt64(std::uint64_t{1} << 63) * Extended::FromInt32(2);
     EXPECT_TRUE(HaveSameBits(calc::TextToDecimal("18446744073709551617", ','), twoTo64));
     EXPECT_TRUE(HaveSameBits(calc::TextToDecimal("18446744073709551616", ','), twoTo64));
+    const Extended twoTo64PlusTwo = Extended::FromImage(0x3FFF + 64, (std::uint64_t{1} << 63) | 1);
+    EXPECT_TRUE(HaveSameBits(calc::TextToDecimal("18446744073709551617,9", ','), twoTo64PlusTwo));
 }
 
 // Inside the extended range but beyond the double one: the text converts, the narrowing fails.
@@ -135,6 +139,26 @@ TEST(TextToDecimal, AcceptsOnlyTheGivenMark)
         FAIL() << "accepted '3,5' with mark '.'";
     } catch (const calc::ConversionError& failure) {
         EXPECT_STREQ(failure.what(), "'3,5' is not a valid floating point value");
+    }
+}
+
+// A mark that is also a sign, a digit, the exponent's letter or the space is taken where the
+// reading meets it: a sign first, then digits, then the mark, then the exponent, spaces around it all.
+TEST(TextToDecimal, ReadsAMarkOfAnyCharacterInItsPlace)
+{
+    struct Case {
+        const char* text;
+        char mark;
+        double value;
+    };
+    const Case cases[] = {
+        {"5+25", '+', 5.25}, {"+5", '+', 5},      {"-5-5", '-', -5.5}, {"353", '5', 353},
+        {"1E5", 'E', 1.5},   {"1E5E1", 'E', 15},  {"3 5", ' ', 3.5},   {" 5", ' ', 5},
+        {"- 5", ' ', -0.5},  {" 3 5 ", ' ', 3.5}, {"3 ", ' ', 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_TRUE(HaveSameBits(calc::TextToDecimal(c.text, c.mark), Extended::FromDouble(c.value)));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -78,6 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
         // texts are still the correctly rounded ones.
         Row{"SeventeenDigitsScaledBelowTenToTheMinus264", 0x1.01f4d0ff1038ap-877, "9,99999999999999E-265"},
         Row{"SeventeenDigitsScaledRoundingUpToTenToTheMinus205", 0x1.00d7b2e28c65ap-681, "1E-205"},
+        // Where the digits below the fifteenth lie next to the half, the steps of the scaling
+        // decide, and their roundings can land on the other side of it than the exact value:
+        // the scaled value rounds to the integer at a tie ("…499.5" up to the even "…500", which
+        // carries; the exact digits are 9,772168011584614999…E176), a tie from 19 digits to the
+        // even 18 stays ("…4994.5", exactly 13074138644,543849994…), and the tenth of 19 digits
+        // rounds its tie up ("…4995" to "…500"; exactly 1,582393110810944999…E41).
+        Row{"ScaledTieRoundsToEvenAcrossTheHalf", 0x1.ede1dc7412e16p+587, "9,77216801158462E176"},
+        Row{"NineteenDigitTieStaysEvenBelowTheHalf", 0x1.85a3c30a459cep+33, "13074138644,5438"},
+        Row{"TenthOfNineteenDigitsTieCrossesTheHalf", 0x1.d10606c24fb43p+136, "1,58239311081095E41"},
         // Never a volume: kept total with texts that are no number.
         Row{"NotANumber", std::numeric_limits<double>::quiet_NaN(), "NAN"},
         Row{"Infinity", std::numeric_limits<double>::infinity(), "INF"},
@@ -185,5 +195,67 @@ TEST(VolumeToText, ReadsBackWithinTheFifteenDigitRounding)
         ASSERT_NE(digits.back(), ',') << text;
     }
 }
+
+#ifdef KUBATURNIK_HARDWARE_EXTENDED
+// The fifteen digits and the exponent of the volume text, by its steps on the processor's own
+// extended type: the scaling to eighteen digits by exact powers of ten of at most 10^27 each,
+// the rounding to an integer, from 19 digits to 18, then to 15 with a 16th digit of 5 rounding
+// up. Written as the number they stand for, with the sign, for strtold.
+std::string StepsOnHardware(double v)
+{
+    long double powers[28] = {1};
+    for (int n = 1; n < 28; ++n)
+        powers[n] = powers[n - 1] * 10;
+    long double value = std::fabs(static_cast<long double>(v));
+    int exponent = (std::ilogb(value) * 19728 >> 16) + 1;
+    for (int n = 18 - exponent; n != 0;) {
+        const int step = std::min(std::abs(n), 27);
+        value = n > 0 ? value * powers[step] : value / powers[step];
+        n += n > 0 ? -step : step;
+    }
+    auto digits = static_cast<std::uint64_t>(std::nearbyint(value));
+    if (digits >= 1'000'000'000'000'000'000u) {
+        digits = static_cast<std::uint64_t>(std::nearbyint(static_cast<long double>(digits) / 10));
+        ++exponent;
+    }
+    if (digits < 100'000'000'000'000'000u) {  // an estimate one too high, beyond 1E-9 .. 1E45
+        digits *= 10;
+        --exponent;
+    }
+    const std::uint64_t fifteen = digits / 1000 + (digits % 1000 >= 500 ? 1 : 0);
+    std::string number = v < 0 ? "-" : "";
+    number += std::to_string(fifteen);
+    number += 'E';
+    number += std::to_string(exponent - 15);
+    return number;
+}
+
+// A double next to a half of the 15-digit rounding, or one of its neighbours: where the steps'
+// roundings decide.
+double NextToAHalf(std::mt19937_64& random)
+{
+    const std::uint64_t digits = 100'000'000'000'000 + random() % 900'000'000'000'000;
+    const int exponent = static_cast<int>(random() % 632) - 324;
+    const double v = std::strtod((std::to_string(digits) + "5E" + std::to_string(exponent)).c_str(), nullptr);
+    const int neighbour = static_cast<int>(random() % 3);
+    return neighbour == 0 ? v : std::nextafter(v, neighbour == 1 ? 0.0 : HUGE_VAL);
+}
+
+// Everywhere in the double range, and most of all next to the half, the text stands for the
+// digits of the steps.
+TEST(VolumeToText, WritesTheDigitsOfTheStepsOnTheHardware)
+{
+    WithDecimalMark comma(',');
+    std::mt19937_64 random(2718);
+    for (int n = 0; n < kRandomCases; ++n) {
+        const double v = n % 2 ? RandomDouble(random, -1074, 1023) : NextToAHalf(random);
+        if (v == 0 || !std::isfinite(v))
+            continue;
+        const std::string text = calc::VolumeToText(v);
+        ASSERT_EQ(std::strtold(WithPoint(text).c_str(), nullptr), std::strtold(StepsOnHardware(v).c_str(), nullptr))
+            << std::hexfloat << v << " gave " << text << ", the steps " << StepsOnHardware(v);
+    }
+}
+#endif
 
 } // namespace
