@@ -20,7 +20,8 @@ bool IsDigit(char c)
 constexpr int kExponentDigitLimit = 500;
 
 // integer x 10^scale for |scale| <= 27: one exact value and one rounding. From [1, 2^64) by at
-// most 10^27 either way the result stays normal, so the inline paths do it.
+// most 10^27 either way the result stays normal, so the inline paths do it; the few products that
+// the multiplication's inline path leaves to the general routine (ties) go there.
 Extended ExactlyScaled(std::uint64_t integer, int scale)
 {
     if (integer == 0) return Extended();
@@ -32,6 +33,7 @@ Extended ExactlyScaled(std::uint64_t integer, int scale)
         scale > 0 ? internal::MultiplyNormal(value, power.value)
                   : internal::DivideNormal(value, power.value,
                                            [&power](internal::UInt128 x) { return DivideWide(x, power.divisor); });
+    if (!internal::IsNormal(scaled)) [[unlikely]] return value * power.value;
     return internal::Pack(scaled.negative, scaled.exponent, scaled.significand);
 }
 
