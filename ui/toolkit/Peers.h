@@ -5,6 +5,7 @@
 // Every *Events call is noexcept: the front runs the handlers and catches whatever escapes them, so
 // no failure ever unwinds through the backend.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,15 @@ public:
     // The backend's own widget (QWidget*, HWND), for the backend and its tests only.
     virtual void* NativeHandle() const = 0;
 };
+
+// A backend's new peer with its place set, as the Create* calls hand it back: Qt and the page lay
+// nothing out before the window is shown, so each control is drawn once, where it stands.
+template <class Peer>
+std::unique_ptr<Peer> Placed(std::unique_ptr<Peer> peer, const TRect& bounds)
+{
+    peer->SetBounds(bounds);
+    return peer;
+}
 
 // A control that can hold the keyboard focus or other controls.
 class WinControlPeer : public ControlPeer {

@@ -91,44 +91,32 @@ std::unique_ptr<backend::FormPeer> QtBackend::CreateForm(backend::FormEvents& ev
     return CreateFormPeer(*this, events);
 }
 
-namespace {
-
-// A widget takes its place at once; Qt lays nothing out before the window is shown.
-template <class Peer>
-std::unique_ptr<Peer> Placed(std::unique_ptr<Peer> peer, const TRect& bounds)
-{
-    peer->SetBounds(bounds);
-    return peer;
-}
-
-} // namespace
-
 std::unique_ptr<backend::GroupBoxPeer> QtBackend::CreateGroupBox(backend::WinControlPeer& parent, const TRect& bounds)
 {
-    return Placed(CreateGroupBoxPeer(parent), bounds);
+    return backend::Placed(CreateGroupBoxPeer(parent), bounds);
 }
 
 std::unique_ptr<backend::LabelPeer> QtBackend::CreateLabel(backend::WinControlPeer& parent, const TRect& bounds)
 {
-    return Placed(CreateLabelPeer(parent), bounds);
+    return backend::Placed(CreateLabelPeer(parent), bounds);
 }
 
 std::unique_ptr<backend::ButtonPeer> QtBackend::CreateButton(backend::WinControlPeer& parent, const TRect& bounds,
                                                              backend::ButtonEvents& events)
 {
-    return Placed(CreateButtonPeer(parent, events), bounds);
+    return backend::Placed(CreateButtonPeer(parent, events), bounds);
 }
 
 std::unique_ptr<backend::EditPeer> QtBackend::CreateEdit(backend::WinControlPeer& parent, const TRect& bounds,
                                                      backend::EditEvents& events)
 {
-    return Placed(CreateEditPeer(parent, events), bounds);
+    return backend::Placed(CreateEditPeer(parent, events), bounds);
 }
 
 std::unique_ptr<backend::ComboBoxPeer> QtBackend::CreateComboBox(backend::WinControlPeer& parent, const TRect& bounds,
                                                                  backend::ComboBoxEvents& events)
 {
-    return Placed(CreateComboBoxPeer(parent, events), bounds);
+    return backend::Placed(CreateComboBoxPeer(parent, events), bounds);
 }
 
 void QtBackend::CreateApplicationWindow(const std::string& title, const TIconImage* icon)

@@ -46,44 +46,32 @@ std::unique_ptr<backend::FormPeer> WebBackend::CreateForm(backend::FormEvents& e
     return CreateFormPeer(events);
 }
 
-namespace {
-
-// An element takes its place before the page lays it out: the window is drawn once, where it stands.
-template <class Peer>
-std::unique_ptr<Peer> Placed(std::unique_ptr<Peer> peer, const TRect& bounds)
-{
-    peer->SetBounds(bounds);
-    return peer;
-}
-
-} // namespace
-
 std::unique_ptr<backend::GroupBoxPeer> WebBackend::CreateGroupBox(backend::WinControlPeer& parent, const TRect& bounds)
 {
-    return Placed(CreateGroupBoxPeer(parent), bounds);
+    return backend::Placed(CreateGroupBoxPeer(parent), bounds);
 }
 
 std::unique_ptr<backend::LabelPeer> WebBackend::CreateLabel(backend::WinControlPeer& parent, const TRect& bounds)
 {
-    return Placed(CreateLabelPeer(parent), bounds);
+    return backend::Placed(CreateLabelPeer(parent), bounds);
 }
 
 std::unique_ptr<backend::ButtonPeer> WebBackend::CreateButton(backend::WinControlPeer& parent, const TRect& bounds,
                                                               backend::ButtonEvents& events)
 {
-    return Placed(CreateButtonPeer(parent, events), bounds);
+    return backend::Placed(CreateButtonPeer(parent, events), bounds);
 }
 
 std::unique_ptr<backend::EditPeer> WebBackend::CreateEdit(backend::WinControlPeer& parent, const TRect& bounds,
                                                           backend::EditEvents& events)
 {
-    return Placed(CreateEditPeer(parent, events), bounds);
+    return backend::Placed(CreateEditPeer(parent, events), bounds);
 }
 
 std::unique_ptr<backend::ComboBoxPeer> WebBackend::CreateComboBox(backend::WinControlPeer& parent, const TRect& bounds,
                                                                   backend::ComboBoxEvents& events)
 {
-    return Placed(CreateComboBoxPeer(parent, events), bounds);
+    return backend::Placed(CreateComboBoxPeer(parent, events), bounds);
 }
 
 // The page's tab carries the window's caption and the page's icon: the application window has no
