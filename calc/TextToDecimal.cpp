@@ -28,12 +28,14 @@ Extended ExactlyScaled(std::uint64_t integer, int scale)
     const int shift = std::countl_zero(integer);
     const Extended value = internal::Pack(false, internal::kExponentBias + 63 - shift, integer << shift);
     if (scale == 0) return value;
-    const internal::PowerOfTenEntry& power = internal::kPowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
+    const int n = scale < 0 ? -scale : scale;
+    const internal::PowerOfTenEntry& power = internal::kPowersOfTen[static_cast<std::size_t>(n)];
     const internal::Unpacked scaled =
         scale > 0 ? internal::MultiplyNormal(value, power.value)
                   : internal::DivideNormal(value, power.value,
                                            [&power](internal::UInt128 x) { return DivideWide(x, power.divisor); });
-    if (!internal::IsNormal(scaled)) [[unlikely]] return value * power.value;
+    if (!internal::IsNormal(scaled)) [[unlikely]]
+        return internal::ScaleByExactPowerOfTen(value, n, scale > 0);
     return internal::Pack(scaled.negative, scaled.exponent, scaled.significand);
 }
 

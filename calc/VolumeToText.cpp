@@ -52,10 +52,16 @@ struct EighteenDigits {
     int exponent;
 };
 
+// E0, the decimal exponent estimated from the binary one (19728 / 2^16 is about log10 2): E or one
+// less. The shift is arithmetic, so it floors for negative exponents too.
+int EstimatedDecimalExponent(const Extended& magnitude)
+{
+    return ((internal::BiasedExponent(magnitude) - internal::kExponentBias) * 19728 >> 16) + 1;
+}
+
 EighteenDigits ToEighteenDigits(const Extended& magnitude)
 {
-    // E0 is E or one less; the shift is arithmetic, so it floors for negative exponents too.
-    int exponent = ((internal::BiasedExponent(magnitude) - internal::kExponentBias) * 19728 >> 16) + 1;
+    int exponent = EstimatedDecimalExponent(magnitude);
 
     // Scale to 18 digits before the point, rounded to the 64-bit significand, then to an integer
     // (below 10^19, so it fits 64 bits). A double's magnitude stays normal through every step.
@@ -154,7 +160,7 @@ FifteenDigitsRounded RoundToFifteenDigits(EighteenDigits value)
 bool QuickFifteenDigits(const Extended& magnitude, FifteenDigitsRounded& result)
 {
     const int binaryExponent = internal::BiasedExponent(magnitude) - internal::kExponentBias;
-    const int exponent = (binaryExponent * 19728 >> 16) + 1;  // E0, as in ToEighteenDigits
+    const int exponent = EstimatedDecimalExponent(magnitude);
     const internal::WidePowerOfTen& power = internal::WidePowerOfTenFor(18 - exponent);
     // Step 1: the top 128 bits of the 192-bit product of the significands.
     const std::uint64_t significand = magnitude.Significand();
