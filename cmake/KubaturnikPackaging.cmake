@@ -4,8 +4,8 @@
 include(GNUInstallDirs)
 
 install(TARGETS kubaturnik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES data/kubaturnik.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES data/org.example.Kubaturnik.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES packaging/kubaturnik.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/org.example.Kubaturnik.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size IN LISTS KUBATURNIK_ICON_SIZES)
   install(FILES ${KUBATURNIK_ICON_DIR}/kubaturnik-${size}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps

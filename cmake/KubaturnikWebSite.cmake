@@ -7,7 +7,7 @@ set(KUBATURNIK_WEB_MODULE kubaturnik)
 set(KUBATURNIK_WEB_VERSION "${PROJECT_VERSION}")
 set(KUBATURNIK_WEB_FONT /usr/share/wine/fonts/ms_sans_serif.ttf CACHE FILEPATH
     "The design font served with the page (Debian's fonts-wine)")
-set(site_sources "${PROJECT_SOURCE_DIR}/ui/web")
+set(site_sources "${PROJECT_SOURCE_DIR}/ui/toolkit/web/site")
 
 set_target_properties(kubaturnik PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${KUBATURNIK_WEB_SITE_DIR}")
 # A page program: the browser only, no file system, the smallest code; main leaves the runtime
@@ -15,13 +15,20 @@ set_target_properties(kubaturnik PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${KUBATURN
 target_link_options(kubaturnik PRIVATE -sENVIRONMENT=web -sFILESYSTEM=0 -sEXIT_RUNTIME=0
                     $<$<CONFIG:Release,MinSizeRel>:-Os>)
 target_compile_options(kubaturnik_toolkit_backend PRIVATE $<$<CONFIG:Release,MinSizeRel>:-Os>)
+# Asyncify is kept off what never waits for a box: the backend names its own such code, the
+# application adds its layouts, its icon and the core.
+get_target_property(never_waits kubaturnik_toolkit_backend KUBATURNIK_NEVER_WAITS_FOR_A_BOX)
+list(APPEND never_waits "ui::Form1Layout*" "ui::MAINICON*" "calc::*")
+list(TRANSFORM never_waits REPLACE "^(.+)$" "'\\1'")
+list(JOIN never_waits "," never_waits)
+target_link_options(kubaturnik PRIVATE "SHELL:-sASYNCIFY_REMOVE=[${never_waits}]")
 
 foreach(file IN ITEMS index.html service-worker.js manifest.webmanifest)
   configure_file("${site_sources}/${file}.in" "${KUBATURNIK_WEB_SITE_DIR}/${file}" @ONLY)
 endforeach()
 configure_file("${site_sources}/kubaturnik.css" "${KUBATURNIK_WEB_SITE_DIR}/kubaturnik.css" COPYONLY)
 foreach(size IN ITEMS 32 128 256)
-  configure_file("${PROJECT_SOURCE_DIR}/data/icons/kubaturnik-${size}.png"
+  configure_file("${PROJECT_SOURCE_DIR}/packaging/icons/kubaturnik-${size}.png"
                  "${KUBATURNIK_WEB_SITE_DIR}/kubaturnik-${size}.png" COPYONLY)
 endforeach()
 if(EXISTS "${KUBATURNIK_WEB_FONT}")

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/toolkit/ComboCompletion.h"
+#include "ui/toolkit/rules/ComboCompletion.h"
 
 namespace {
 

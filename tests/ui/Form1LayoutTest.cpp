@@ -1,7 +1,7 @@
 // The layout of the main window as data: structure, geometry, entries and bindings, checked
 // without any window.
 
-#include "ui/Form1Layout.h"
+#include "ui/app/Form1Layout.h"
 
 #include <gtest/gtest.h>
 

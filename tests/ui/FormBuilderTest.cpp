@@ -1,7 +1,7 @@
 // The builder on a small form: controls created, fields and handlers bound by name, and a name that
 // matches nothing stops the creation of the form. No window is opened: the fronts keep their state.
 
-#include "ui/FormBuilder.h"
+#include "ui/forms/FormBuilder.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "ui/FrameRules.h"
-#include "ui/toolkit/Utf8.h"
+#include "ui/app/FrameRules.h"
+#include "ui/toolkit/rules/Utf8.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The scaling rule: font by screen density, then everything by text height / 13, or by more where
 // the captions run wider than that.
 
-#include "ui/Form1Layout.h"
-#include "ui/ScalingRule.h"
+#include "ui/app/Form1Layout.h"
+#include "ui/forms/ScalingRule.h"
 
 #include <gtest/gtest.h>
 

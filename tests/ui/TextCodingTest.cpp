@@ -5,9 +5,9 @@
 
 #include <iterator>
 
-#include "ui/toolkit/AnsiCodePage.h"
-#include "ui/toolkit/Utf8.h"
-#include "ui/toolkit/XpmImage.h"
+#include "ui/toolkit/rules/AnsiCodePage.h"
+#include "ui/toolkit/rules/Utf8.h"
+#include "ui/toolkit/rules/XpmImage.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "ui/toolkit/TextFit.h"
-#include "ui/toolkit/Utf8.h"
+#include "ui/toolkit/rules/TextFit.h"
+#include "ui/toolkit/rules/Utf8.h"
 
 namespace {
 

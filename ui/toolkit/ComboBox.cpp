@@ -1,9 +1,9 @@
 #include "ui/toolkit/ComboBox.h"
 
 #include "ui/toolkit/Application.h"
-#include "ui/toolkit/ComboCompletion.h"
+#include "ui/toolkit/rules/ComboCompletion.h"
 #include "ui/toolkit/Dispatch.h"
-#include "ui/toolkit/Utf8.h"
+#include "ui/toolkit/rules/Utf8.h"
 
 namespace toolkit {
 

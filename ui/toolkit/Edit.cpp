@@ -4,7 +4,7 @@
 
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/Dispatch.h"
-#include "ui/toolkit/Utf8.h"
+#include "ui/toolkit/rules/Utf8.h"
 
 namespace toolkit {
 

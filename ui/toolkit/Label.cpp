@@ -1,7 +1,7 @@
 #include "ui/toolkit/Label.h"
 
 #include "ui/toolkit/Application.h"
-#include "ui/toolkit/TextFit.h"
+#include "ui/toolkit/rules/TextFit.h"
 
 namespace toolkit {
 

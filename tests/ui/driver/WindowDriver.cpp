@@ -1,7 +1,7 @@
 #include "tests/ui/driver/WindowDriver.h"
 
 #include "calc/NumericText.h"
-#include "ui/Unit1.h"
+#include "ui/app/Unit1.h"
 
 namespace windowtest {
 

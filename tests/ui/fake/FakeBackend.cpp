@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/toolkit/AnsiCodePage.h"
+#include "ui/toolkit/rules/AnsiCodePage.h"
 #include "ui/toolkit/Application.h"
-#include "ui/toolkit/Utf8.h"
+#include "ui/toolkit/rules/Utf8.h"
 
 namespace fake {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "tests/ui/scenarios/Form1Scenarios.h"
-#include "ui/Unit1.h"
+#include "ui/app/Unit1.h"
 
 namespace fake {
 

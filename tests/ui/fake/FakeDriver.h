@@ -6,7 +6,7 @@
 
 #include "tests/ui/driver/WindowDriver.h"
 #include "tests/ui/fake/FakeBackend.h"
-#include "ui/Frame.h"
+#include "ui/app/Frame.h"
 
 namespace fake {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "tests/ui/qt/BoxTesting.h"
-#include "ui/Frame.h"
+#include "ui/app/Frame.h"
 #include "ui/toolkit/Toolkit.h"
 
 namespace {

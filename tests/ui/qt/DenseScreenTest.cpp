@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 #include "tests/ui/qt/Form1Driver.h"
-#include "ui/Form1Layout.h"
+#include "ui/app/Form1Layout.h"
 
 namespace {
 

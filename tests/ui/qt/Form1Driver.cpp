@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "ui/Frame.h"
+#include "ui/app/Frame.h"
 
 namespace form1test {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/Unit1.h"
+#include "ui/app/Unit1.h"
 
 namespace form1test {
 

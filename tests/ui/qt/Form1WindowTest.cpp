@@ -20,8 +20,8 @@
 #include "calc/SawnTimberVolume.h"
 #include "tests/ui/qt/Form1Driver.h"
 #include "tests/ui/qt/QtDriver.h"
-#include "ui/Form1Layout.h"
-#include "ui/Frame.h"
+#include "ui/app/Form1Layout.h"
+#include "ui/app/Frame.h"
 
 using namespace form1test;
 

@@ -13,7 +13,7 @@
 
 #include "calc/NumericText.h"
 #include "tests/ui/qt/BoxTesting.h"
-#include "ui/Frame.h"
+#include "ui/app/Frame.h"
 #include "ui/toolkit/Toolkit.h"
 
 using testing_boxes::ActOnBox;

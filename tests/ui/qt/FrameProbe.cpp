@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ui/Frame.h"
+#include "ui/app/Frame.h"
 #include "ui/toolkit/Toolkit.h"
 
 namespace {

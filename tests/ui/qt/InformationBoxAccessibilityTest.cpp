@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "tests/ui/qt/BoxTesting.h"
-#include "ui/Frame.h"
+#include "ui/app/Frame.h"
 #include "ui/toolkit/Toolkit.h"
 
 namespace {

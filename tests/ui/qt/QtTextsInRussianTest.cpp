@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "ui/Frame.h"
+#include "ui/app/Frame.h"
 #include "ui/toolkit/Toolkit.h"
 
 namespace {

@@ -19,10 +19,10 @@
 #include "calc/NumericText.h"
 #include "calc/SawnTimberVolume.h"
 #include "tests/ui/scenarios/Form1Scenarios.h"
-#include "ui/Form1Layout.h"
-#include "ui/FrameRules.h"
-#include "ui/Unit1.h"
-#include "ui/toolkit/Utf8.h"
+#include "ui/app/Form1Layout.h"
+#include "ui/app/FrameRules.h"
+#include "ui/app/Unit1.h"
+#include "ui/toolkit/rules/Utf8.h"
 
 using namespace windowtest;
 

@@ -4,8 +4,8 @@
 
 #include "calc/LogVolumeTable.h"
 #include "calc/NumericText.h"
-#include "ui/Frame.h"
-#include "ui/Unit1.h"
+#include "ui/app/Frame.h"
+#include "ui/app/Unit1.h"
 
 namespace windowtest {
 

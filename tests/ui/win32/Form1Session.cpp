@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/Frame.h"
+#include "ui/app/Frame.h"
 #include "ui/toolkit/win32/Win32Text.h"
 
 namespace win32test {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Win32Testing.h"
-#include "ui/Unit1.h"
+#include "ui/app/Unit1.h"
 
 namespace win32test {
 

@@ -11,8 +11,8 @@
 #include "Form1Session.h"
 
 #include <commctrl.h>
-#include "ui/Form1Layout.h"
-#include "ui/Frame.h"
+#include "ui/app/Form1Layout.h"
+#include "ui/app/Frame.h"
 
 namespace {
 

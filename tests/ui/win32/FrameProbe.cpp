@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ui/Frame.h"
+#include "ui/app/Frame.h"
 #include "ui/toolkit/Toolkit.h"
 #include "ui/toolkit/win32/Win32Api.h"
 

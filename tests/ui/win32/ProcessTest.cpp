@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Win32Testing.h"
-#include "ui/Frame.h"
+#include "ui/app/Frame.h"
 #include "ui/toolkit/win32/Win32Text.h"
 
 namespace {
@@ -198,7 +198,7 @@ TEST_F(ProgramImage, CarriesMainIconAsDrawn)
         if (masked == opaque || (opaque && (colour[i] & 0xFFFFFF) != (drawn.Pixels[i] & 0xFFFFFF)))
             ++differences;
     }
-    EXPECT_EQ(differences, 0) << "ui/resources/MAINICON.ico is out of date: run make_mainicon.py --ico";
+    EXPECT_EQ(differences, 0) << "ui/app/resources/MAINICON.ico is out of date: run make_mainicon.py --ico";
 }
 
 std::string VersionString(HMODULE module, const wchar_t* name)

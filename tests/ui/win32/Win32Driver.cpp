@@ -4,7 +4,7 @@
 
 #include "Win32Testing.h"
 #include "tests/ui/scenarios/Form1Scenarios.h"
-#include "ui/Unit1.h"
+#include "ui/app/Unit1.h"
 #include "ui/toolkit/win32/Win32Text.h"
 
 namespace win32test {

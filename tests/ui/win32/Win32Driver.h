@@ -5,7 +5,7 @@
 // button holds the focus, so no key races the box's creation.
 
 #include "tests/ui/driver/WindowDriver.h"
-#include "ui/Frame.h"
+#include "ui/app/Frame.h"
 #include "ui/toolkit/win32/Win32Api.h"
 
 #include <functional>

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "ui/Frame.h"
+#include "ui/app/Frame.h"
 
 namespace win32test {
 

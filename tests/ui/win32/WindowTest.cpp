@@ -15,8 +15,8 @@
 
 #include "Form1Session.h"
 #include "Win32Testing.h"
-#include "ui/Frame.h"
-#include "ui/Unit1.h"
+#include "ui/app/Frame.h"
+#include "ui/app/Unit1.h"
 #include "ui/toolkit/win32/Win32Text.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 
-#include "ui/toolkit/AnsiCodePage.h"
+#include "ui/toolkit/rules/AnsiCodePage.h"
 #include "ui/toolkit/qt/QtWindowFont.h"
 
 namespace toolkit::qt {

@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include "ui/toolkit/InformationBoxLayout.h"
+#include "ui/toolkit/rules/InformationBoxLayout.h"
 #include "ui/toolkit/qt/QtBackend.h"
 #include "ui/toolkit/qt/QtConvert.h"
 

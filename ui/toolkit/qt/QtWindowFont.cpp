@@ -7,7 +7,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "ui/toolkit/BitmapFontStrikes.h"
+#include "ui/toolkit/qt/BitmapFontStrikes.h"
 
 namespace toolkit::qt {
 

@@ -1,6 +1,6 @@
 #include "ui/toolkit/web/WebBoxes.h"
 
-#include "ui/toolkit/InformationBoxLayout.h"
+#include "ui/toolkit/rules/InformationBoxLayout.h"
 #include "ui/toolkit/web/WebPeer.h"
 
 namespace toolkit::web {

@@ -1,7 +1,7 @@
 // Single-line edit fields: every typed character passes the front's KeyPressed first, as one byte
 // of the ANSI code page; a paste or a drop goes in unfiltered, as on the desktop.
 
-#include "ui/toolkit/AnsiCodePage.h"
+#include "ui/toolkit/rules/AnsiCodePage.h"
 #include "ui/toolkit/web/WebControls.h"
 #include "ui/toolkit/web/WebPeer.h"
 #include "ui/toolkit/web/WebText.h"

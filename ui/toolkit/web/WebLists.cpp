@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "ui/toolkit/AnsiCodePage.h"
-#include "ui/toolkit/Utf8.h"
+#include "ui/toolkit/rules/AnsiCodePage.h"
+#include "ui/toolkit/rules/Utf8.h"
 #include "ui/toolkit/web/WebControls.h"
 #include "ui/toolkit/web/WebPeer.h"
 #include "ui/toolkit/web/WebText.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/toolkit/AnsiCodePage.h"
+#include "ui/toolkit/rules/AnsiCodePage.h"
 #include "ui/toolkit/web/WebPeer.h"
 
 namespace toolkit::web {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-#include "ui/toolkit/InformationBoxLayout.h"
+#include "ui/toolkit/rules/InformationBoxLayout.h"
 #include "ui/toolkit/win32/Win32Backend.h"
 #include "ui/toolkit/win32/Win32Modal.h"
 #include "ui/toolkit/win32/Win32Text.h"

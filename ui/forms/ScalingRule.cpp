@@ -1,4 +1,4 @@
-#include "ui/ScalingRule.h"
+#include "ui/forms/ScalingRule.h"
 
 #include <algorithm>
 #include <cstdint>

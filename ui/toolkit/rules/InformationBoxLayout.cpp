@@ -1,4 +1,4 @@
-#include "ui/toolkit/InformationBoxLayout.h"
+#include "ui/toolkit/rules/InformationBoxLayout.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "ui/FormLayout.h"
+#include "ui/forms/FormLayout.h"
 
 namespace ui {
 

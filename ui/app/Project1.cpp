@@ -1,7 +1,7 @@
 // The program entry: the frame starts up, Form1 is created from its layout, the event loop runs.
 
-#include "ui/Frame.h"
-#include "ui/Unit1.h"
+#include "ui/app/Frame.h"
+#include "ui/app/Unit1.h"
 
 int main()
 {

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Draws the desktop icons kubaturnik-<size>.png from the same picture as the window icon
-(ui/resources/make_mainicon.py): the drawing is sampled afresh on each size's own grid, 4x4 times
+(ui/app/resources/make_mainicon.py): the drawing is sampled afresh on each size's own grid, 4x4 times
 per pixel, so the larger icons are drawn, not enlarged. Run it again after changing the drawing:
-    python3 data/icons/make_icons.py
+    python3 packaging/icons/make_icons.py
 """
 import importlib.util
 import pathlib

@@ -1,4 +1,4 @@
-#include "ui/toolkit/XpmImage.h"
+#include "ui/toolkit/rules/XpmImage.h"
 
 #include <algorithm>
 #include <charconv>

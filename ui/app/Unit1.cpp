@@ -1,4 +1,4 @@
-#include "ui/Unit1.h"
+#include "ui/app/Unit1.h"
 
 #include <cstdint>
 #include <string>
@@ -7,9 +7,9 @@
 #include "calc/LogVolumeTable.h"
 #include "calc/NumericText.h"
 #include "calc/SawnTimberVolume.h"
-#include "ui/Form1Layout.h"
-#include "ui/FormBuilder.h"
-#include "ui/Frame.h"
+#include "ui/app/Form1Layout.h"
+#include "ui/forms/FormBuilder.h"
+#include "ui/app/Frame.h"
 
 TForm1* Form1 = nullptr;
 

@@ -1,6 +1,6 @@
-#include "ui/FrameRules.h"
+#include "ui/app/FrameRules.h"
 
-#include "ui/toolkit/Utf8.h"
+#include "ui/toolkit/rules/Utf8.h"
 
 namespace ui {
 

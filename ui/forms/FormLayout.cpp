@@ -1,4 +1,4 @@
-#include "ui/FormLayout.h"
+#include "ui/forms/FormLayout.h"
 
 #include <algorithm>
 

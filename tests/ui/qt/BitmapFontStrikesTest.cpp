@@ -1,6 +1,6 @@
 // The window font's bitmap strikes: which one draws a font height, and the one-strike copies.
 
-#include "ui/toolkit/BitmapFontStrikes.h"
+#include "ui/toolkit/qt/BitmapFontStrikes.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ui/toolkit/ComboCompletion.h"
+#include "ui/toolkit/rules/ComboCompletion.h"
 
-#include "ui/toolkit/Utf8.h"
+#include "ui/toolkit/rules/Utf8.h"
 
 namespace toolkit {
 

@@ -1,6 +1,6 @@
-#include "ui/FormBuilder.h"
+#include "ui/forms/FormBuilder.h"
 
-#include "ui/ScalingRule.h"
+#include "ui/forms/ScalingRule.h"
 
 namespace ui {
 namespace {

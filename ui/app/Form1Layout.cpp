@@ -1,4 +1,4 @@
-#include "ui/Form1Layout.h"
+#include "ui/app/Form1Layout.h"
 
 #include <string>
 #include <utility>

@@ -2,8 +2,8 @@
 """Draws MAINICON.xpm, the program's icon: the sawn end of a log with its growth rings, 32x32 in
 24-bit colour, transparent round the bark; and the same picture as MAINICON.ico, the icon resource
 of the Windows program. Run it again after changing the drawing:
-    python3 ui/resources/make_mainicon.py > ui/resources/MAINICON.xpm
-    python3 ui/resources/make_mainicon.py --ico > ui/resources/MAINICON.ico
+    python3 ui/app/resources/make_mainicon.py > ui/app/resources/MAINICON.xpm
+    python3 ui/app/resources/make_mainicon.py --ico > ui/app/resources/MAINICON.ico
 """
 import math
 import struct

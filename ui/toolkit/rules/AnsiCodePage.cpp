@@ -1,4 +1,4 @@
-#include "ui/toolkit/AnsiCodePage.h"
+#include "ui/toolkit/rules/AnsiCodePage.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "ui/toolkit/Utf8.h"
+#include "ui/toolkit/rules/Utf8.h"
 
 namespace toolkit {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The layout of the main window Form1: three calculators side by side, each in a captioned group box.
 
-#include "ui/FormLayout.h"
+#include "ui/forms/FormLayout.h"
 
 namespace ui {
 

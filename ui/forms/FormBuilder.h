@@ -12,7 +12,7 @@
 #include <variant>
 #include <vector>
 
-#include "ui/FormLayout.h"
+#include "ui/forms/FormLayout.h"
 #include "ui/toolkit/Toolkit.h"
 
 namespace ui {

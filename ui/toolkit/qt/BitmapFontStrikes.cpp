@@ -1,4 +1,4 @@
-#include "ui/toolkit/BitmapFontStrikes.h"
+#include "ui/toolkit/qt/BitmapFontStrikes.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,19 +1,19 @@
-#include "ui/Frame.h"
+#include "ui/app/Frame.h"
 
 #include <iterator>
 #include <memory>
 
 #include "calc/NumericText.h"
-#include "ui/FrameRules.h"
+#include "ui/app/FrameRules.h"
 #include "ui/toolkit/Dispatch.h"
-#include "ui/toolkit/InformationBoxLayout.h"
-#include "ui/toolkit/XpmImage.h"
+#include "ui/toolkit/rules/InformationBoxLayout.h"
+#include "ui/toolkit/rules/XpmImage.h"
 
 namespace ui {
 
 namespace {
 
-#include "ui/resources/MAINICON.xpm"
+#include "ui/app/resources/MAINICON.xpm"
 
 std::unique_ptr<toolkit::TApplication> TheApplication;
 
