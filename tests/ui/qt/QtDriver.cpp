@@ -16,7 +16,7 @@
 #include <cstdio>
 
 #include "tests/ui/qt/Form1Driver.h"
-#include "tests/ui/scenarios/Form1Scenarios.h"
+#include "tests/ui/driver/WindowDriver.h"
 #include "ui/toolkit/qt/QtConvert.h"
 
 namespace form1test {

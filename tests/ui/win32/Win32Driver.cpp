@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Win32Testing.h"
-#include "tests/ui/scenarios/Form1Scenarios.h"
+#include "tests/ui/driver/WindowDriver.h"
 #include "ui/app/Unit1.h"
 #include "ui/toolkit/win32/Win32Text.h"
 
