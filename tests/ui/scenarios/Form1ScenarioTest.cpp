@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+
+#include "calc/NumericText.h"
 
 #include "tests/ui/scenarios/ScenarioPlayer.h"
 
@@ -15,6 +18,7 @@ namespace {
 using namespace windowtest;
 
 std::unique_ptr<TWindowDriver> driver;
+bool firstRow = true;
 
 class Program : public testing::Environment {
 public:
@@ -33,7 +37,12 @@ bool FailsHere(const TScenarioRow& row)
 
 TEST_P(Scenarios, Play)
 {
-    driver->Reset();
+    // The first row meets the window as the program brought it up (its focus as the start gave it);
+    // every later one the window put back in that state.
+    if (std::exchange(firstRow, false))
+        calc::SetDecimalMark(',');
+    else
+        driver->Reset();
     if (!FailsHere(GetParam())) {
         PlayScenario(GetParam(), *driver);
         return;
