@@ -48,7 +48,8 @@ public:
     virtual ~TWindowDriver() = default;
 
     // Form1 as it comes up: entry 0 in every list, "1" in every field, no results, the focus in
-    // ComboBox1, the comma as decimal mark; no boxes seen, no answers queued.
+    // ComboBox1 as Tab brings it (its text highlighted whole), the comma as decimal mark; no boxes
+    // seen, no answers queued.
     void Reset();
 
     // A left click in the middle of the control (a button is pressed, a field gets the caret).
