@@ -28,4 +28,5 @@ diff -r "$site" "$installed/share/kubaturnik/web"
 # (puppeteer-core as pinned by the lock file; it downloads no browser). The test build above wrote
 # the map from the table's control names to what the page shows.
 scripts/npm-ci-locked tests/web
+node tests/web/ScenarioTableTest.mjs
 node tests/web/PageTest.mjs "$site" --controls="$build/tests/ui/web/Form1Controls.json"
