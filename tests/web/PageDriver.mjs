@@ -457,6 +457,10 @@ class ScenarioPlay {
       this.words(1);
       this.expect(await this.focused(), this.word(0));
       return;
+    case 'expect-no-drop-down':
+      this.words(0);
+      this.expect(await ui.page.$('.kbt-listbox:not([hidden])'), null);
+      return;
     case 'expect-tooltip':
       this.words(2);
       this.expect(await ui.page.evaluate((s) => kbtTest.find(s).getAttribute('title') || '', this.spec(0)),

@@ -168,6 +168,9 @@ private:
         } else if (verb == "expect-focus") {
             Words(1);
             EXPECT_EQ(NameOf(driver_.Focused()), Word(0));
+        } else if (verb == "expect-no-drop-down") {
+            Words(0);
+            EXPECT_FALSE(driver_.DropDownOpen());
         } else if (verb == "expect-tooltip") {
             Words(2);
             EXPECT_EQ(driver_.Tooltip(Control<toolkit::TControl>(0)), TextOrNone(1));
