@@ -28,3 +28,6 @@ diff -r "$site" "$installed/share/kubaturnik/web"
 # it downloads no browser).
 scripts/npm-ci-locked tests/web
 node tests/web/PageTest.mjs "$site"
+# How the site reaches the browser: whole releases, an update broken off, a page that cannot
+# start, the server's compressed files and cache lifetimes, the page's policy.
+node tests/web/DeliveryTest.mjs "$site"
