@@ -11,8 +11,8 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(hash_length 12)
-# The files that no name carries a hash of, asked for anew each time (the README's server
-# snippets): the page, the manifest, the worker and the icons.
+# Files outside the release folder carry no hash in their names: they are asked for anew each
+# time (the README's server snippets).
 set(icons kubaturnik-32.png kubaturnik-128.png kubaturnik-256.png)
 
 # The base64 form of a hexadecimal digest, as a Content-Security-Policy source wants it.
@@ -134,12 +134,15 @@ inline_script_hashes("${page}" hashes)
 string(REPLACE "@KUBATURNIK_WEB_SCRIPT_HASHES@" "${hashes}" page "${page}")
 file(WRITE "${SITE_DIR}/index.html" "${page}")
 
-# The worker's cache holds every file but the worker itself; its name changes with any of them.
-set(cached index.html manifest.webmanifest ${icons})
+# The worker's cache holds what the page needs offline, its name changes with any of it: the page
+# (as its folder, the address it is visited at), the manifest and the icon that the page shows;
+# the manifest's larger icons are the browser's to fetch when it installs the application.
+set(cached index.html manifest.webmanifest kubaturnik-32.png)
 foreach(file IN LISTS release_files)
   list(APPEND cached "${KUBATURNIK_WEB_RELEASE}/${file}")
 endforeach()
 hash_of_files("${SITE_DIR}" "${cached}" KUBATURNIK_WEB_CACHE)
+list(TRANSFORM cached REPLACE "^index\\.html$" "./")
 list(TRANSFORM cached REPLACE "^(.+)$" "  '\\1',")
 list(JOIN cached "\n" KUBATURNIK_WEB_CACHED_FILES)
 configure_source(service-worker.js "${SITE_DIR}/service-worker.js")
