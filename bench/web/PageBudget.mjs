@@ -79,6 +79,8 @@ async function firstResult(browser, url, prepare) {
   return time;
 }
 
+// The page's clock is coarse (0.1 ms in a page that is not cross-origin isolated), finer than one
+// click is slow: the clicks are timed in rounds of ten, the median round per click.
 async function clickTime(browser, url) {
   const page = await browser.newPage();
   await page.goto(url);
@@ -86,10 +88,11 @@ async function clickTime(browser, url) {
   const times = await page.evaluate((count) => {
     const button = document.querySelector('.kbt-button');
     const result = [];
-    for (let i = 0; i < count; ++i) {
+    for (let i = 0; i < count; i += 10) {
       const start = performance.now();
-      button.click();
-      result.push(performance.now() - start);
+      for (let j = 0; j < 10; ++j)
+        button.click();
+      result.push((performance.now() - start) / 10);
     }
     return result;
   }, clicks);
@@ -132,7 +135,7 @@ try {
               ` ratio ${ratio(oursMedian, theirsMedian)} (limit 1.5; median of ${runs})`);
 
   const click = await clickTime(browser, site.url);
-  console.log(`one click to its result: ${click.toFixed(3)} ms = ${ratio(click, 2)} of the 2 ms limit (median of ${clicks})`);
+  console.log(`one click to its result: ${click.toFixed(3)} ms = ${ratio(click, 2)} of the 2 ms limit (${clicks} clicks, median of their rounds of ten)`);
 } finally {
   await close();
   await site.close();
