@@ -9,6 +9,7 @@ import { join } from 'node:path';
 import { launchBrowser } from './Browser.mjs';
 import { Beams, Boards, PageDriver } from './PageDriver.mjs';
 import { releaseOf, writeOtherRelease } from './OtherRelease.mjs';
+import { reportScenarios, runScenario } from './ScenarioRun.mjs';
 import { serveFolder } from './StaticSite.mjs';
 
 const Window = '.kbt-form:not([hidden])';
@@ -191,23 +192,14 @@ async function main() {
   let failures = 0;
   try {
     for (const scenario of scenarios.filter((s) => s.name.includes(filter))) {
-      const context = await browser.createBrowserContext();
-      try {
-        await scenario.run(context, first, work);
-        console.log(`ok   ${scenario.name}`);
-      } catch (error) {
+      if (!await runScenario(browser, scenario.name, (context) => scenario.run(context, first, work)))
         failures += 1;
-        console.log(`FAIL ${scenario.name}\n     ${String(error.stack || error).split('\n').slice(0, 6).join('\n     ')}`);
-      } finally {
-        await context.close();
-      }
     }
   } finally {
     await close();
     await rm(work, { recursive: true, force: true });
   }
-  console.log(failures === 0 ? 'All delivery scenarios passed.' : `${failures} delivery scenario(s) failed.`);
-  process.exitCode = failures === 0 ? 0 : 1;
+  reportScenarios(failures, 'delivery');
 }
 
 await main();

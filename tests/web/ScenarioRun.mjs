@@ -1,0 +1,21 @@
+// One scenario of a table run in its own browser context and reported as a line, "ok" or "FAIL"
+// with the first lines of what went wrong. Returns whether it passed.
+export async function runScenario(browser, name, run) {
+  const context = await browser.createBrowserContext();
+  try {
+    await run(context);
+    console.log(`ok   ${name}`);
+    return true;
+  } catch (error) {
+    console.log(`FAIL ${name}\n     ${String(error.stack || error).split('\n').slice(0, 6).join('\n     ')}`);
+    return false;
+  } finally {
+    await context.close();
+  }
+}
+
+// The table's last line and the process's exit code.
+export function reportScenarios(failures, what) {
+  console.log(failures === 0 ? `All ${what} scenarios passed.` : `${failures} ${what} scenario(s) failed.`);
+  process.exitCode = failures === 0 ? 0 : 1;
+}
