@@ -164,7 +164,7 @@ const scenarios = [
       const html = await readFile(join(first.folder, 'index.html'), 'utf8');
       const scripts = html.match(/script-src [^;]*/)[0];
       assert.doesNotMatch(scripts, /'unsafe-inline'/);
-      assert.equal(scripts.match(/'sha256-/g).length, html.match(/<script>/g).length);
+      assert.equal(scripts.match(/'sha256-/g).length, html.match(/<script(?![^>]*\ssrc=)[^>]*>/g).length);
       const site = await serveFolder(first.folder);
       try {
         const ui = await PageDriver.open(context, site.url, {

@@ -74,7 +74,7 @@ export function renameImportModule(wasm, from, to) {
 
 // The page's policy with the hashes of its inline scripts as they now are.
 function withScriptHashes(html) {
-  const hashes = [...html.matchAll(/<script>([\s\S]*?)<\/script>/g)].map((m) => `'sha256-${sha256(m[1], 'base64')}'`);
+  const hashes = [...html.matchAll(/<script(?![^>]*\ssrc=)[^>]*>([\s\S]*?)<\/script>/g)].map((m) => `'sha256-${sha256(m[1], 'base64')}'`);
   return html.replace(/(script-src 'self') ('sha256-[^']+' )+/, `$1 ${hashes.join(' ')} `);
 }
 
