@@ -153,6 +153,10 @@ const scenarios = [
             headers: { 'Accept-Encoding': accept, 'If-None-Match': response.headers.get('etag') } });
           assert.equal(again.status, 304, `${file} unchanged`);
         }
+        // An address that decodes to nothing is refused, and the server goes on.
+        assert.equal((await fetch(`${site.url}%E0%A4%A`)).status, 400);
+        assert.equal((await fetch(`${site.url}${first.release}`)).status, 404);
+        assert.equal((await fetch(site.url)).status, 200);
       } finally {
         await site.close();
       }

@@ -55,7 +55,13 @@ async function variant(file, acceptEncoding) {
 export async function serveFolder(folder, port = 0) {
   const site = { folder, refuse: () => false, requests: [] };
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    let path;
+    try {
+      path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    } catch {
+      response.writeHead(400).end('bad address');
+      return;
+    }
     site.requests.push(path);
     if (site.refuse(path)) {
       request.socket.destroy();
