@@ -18,7 +18,7 @@ const types = {
   '.webmanifest': 'application/manifest+json',
 };
 const encodings = [['br', '.br'], ['gzip', '.gz']]; // the better first
-export const releaseFolder = /^\/[0-9a-f]{12}\//;
+const releaseFolder = /^\/[0-9a-f]{12}\//;
 
 // The encodings a request accepts, by its Accept-Encoding (a q of 0 refuses one).
 function accepted(header = '') {
