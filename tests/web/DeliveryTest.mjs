@@ -115,9 +115,10 @@ const scenarios = [
         await page.waitForSelector(Failure);
         assert.deepEqual(await page.evaluate(() => {
           const message = document.getElementById('kubaturnik-failure');
-          return { text: message.innerText.split('\n')[0], role: message.getAttribute('role'),
+          return { alert: message.querySelector('[role="alert"]').innerText.replace(/\s+/g, ' '),
                    window: document.getElementById('kubaturnik').checkVisibility() };
-        }), { text: 'Калькулятор не запустился: страница загрузилась не полностью.', role: 'alert', window: false });
+        }), { alert: 'Калькулятор не запустился Страница загрузилась не полностью. Проверьте связь с интернетом и обновите страницу.',
+              window: false });
 
         // Whatever the server gives now, the button asks for it.
         const asked = site.requests.length;
