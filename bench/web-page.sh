@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 site=build/web-release/web
-[[ -e $site/kubaturnik.wasm ]] || bash scripts/build-web
+compgen -G "$site/*/kubaturnik.wasm" >/dev/null || bash scripts/build-web
 [[ -d tests/web/node_modules ]] || scripts/npm-ci-locked tests/web
 bare=build/web-release/bench-empty
 mkdir -p "$bare"

@@ -1,15 +1,15 @@
-# The static site of the web build: the page, its style, the program's script and module, the
-# font, the manifest with its icons and the service worker, all in ${KUBATURNIK_WEB_SITE_DIR}
-# (build/<name>/web), installed as share/kubaturnik/web. Needs the target `kubaturnik`.
+# The static site of the web build in ${KUBATURNIK_WEB_SITE_DIR} (build/<name>/web), installed as
+# share/kubaturnik/web: the page, the manifest with its icons and the service worker, and one
+# release folder named by the hash of its content with the program's script, its module and the
+# style; every file that compresses also as .gz and .br beside it (AssembleWebSite.cmake).
+# Needs the target `kubaturnik`.
 
 set(KUBATURNIK_WEB_SITE_DIR "${CMAKE_BINARY_DIR}/web")
-set(KUBATURNIK_WEB_MODULE kubaturnik)
-set(KUBATURNIK_WEB_VERSION "${PROJECT_VERSION}")
-set(KUBATURNIK_WEB_FONT /usr/share/wine/fonts/ms_sans_serif.ttf CACHE FILEPATH
-    "The design font served with the page (Debian's fonts-wine)")
 set(site_sources "${PROJECT_SOURCE_DIR}/ui/toolkit/web/site")
+# The program as linked, before it is put in its release folder.
+set(program_dir "${CMAKE_BINARY_DIR}/web-program")
 
-set_target_properties(kubaturnik PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${KUBATURNIK_WEB_SITE_DIR}")
+set_target_properties(kubaturnik PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${program_dir}")
 # A page program: the browser only, no file system, the smallest code; main leaves the runtime
 # alive for the page's events.
 target_link_options(kubaturnik PRIVATE -sENVIRONMENT=web -sFILESYSTEM=0 -sEXIT_RUNTIME=0
@@ -23,18 +23,29 @@ list(TRANSFORM never_waits REPLACE "^(.+)$" "'\\1'")
 list(JOIN never_waits "," never_waits)
 target_link_options(kubaturnik PRIVATE "SHELL:-sASYNCIFY_REMOVE=[${never_waits}]")
 
-foreach(file IN ITEMS index.html service-worker.js manifest.webmanifest)
-  configure_file("${site_sources}/${file}.in" "${KUBATURNIK_WEB_SITE_DIR}/${file}" @ONLY)
-endforeach()
-configure_file("${site_sources}/kubaturnik.css" "${KUBATURNIK_WEB_SITE_DIR}/kubaturnik.css" COPYONLY)
-foreach(size IN ITEMS 32 128 256)
-  configure_file("${PROJECT_SOURCE_DIR}/packaging/icons/kubaturnik-${size}.png"
-                 "${KUBATURNIK_WEB_SITE_DIR}/kubaturnik-${size}.png" COPYONLY)
-endforeach()
-if(EXISTS "${KUBATURNIK_WEB_FONT}")
-  configure_file("${KUBATURNIK_WEB_FONT}" "${KUBATURNIK_WEB_SITE_DIR}/ms_sans_serif.ttf" COPYONLY)
-else()
-  message(WARNING "${KUBATURNIK_WEB_FONT} is missing (install fonts-wine): the page falls back to its outline faces")
+find_program(KUBATURNIK_GZIP gzip REQUIRED)
+# Debian's brotli; without it the site has its .gz files only.
+find_program(KUBATURNIK_BROTLI brotli)
+if(NOT KUBATURNIK_BROTLI)
+  message(WARNING "brotli is missing (install Debian's brotli): the site is precompressed with gzip only")
 endif()
+
+set(site_inputs "${site_sources}/index.html.in" "${site_sources}/service-worker.js.in"
+                "${site_sources}/manifest.webmanifest.in" "${site_sources}/kubaturnik.css")
+foreach(size IN ITEMS 32 128 256)
+  list(APPEND site_inputs "${PROJECT_SOURCE_DIR}/packaging/icons/kubaturnik-${size}.png")
+endforeach()
+set(site_stamp "${CMAKE_BINARY_DIR}/web-site.stamp")
+add_custom_command(
+  OUTPUT "${site_stamp}"
+  COMMAND "${CMAKE_COMMAND}" -DPROGRAM_DIR=${program_dir} -DSOURCES_DIR=${site_sources}
+          -DICONS_DIR=${PROJECT_SOURCE_DIR}/packaging/icons -DSITE_DIR=${KUBATURNIK_WEB_SITE_DIR}
+          -DMODULE=kubaturnik -DGZIP=${KUBATURNIK_GZIP} -DBROTLI=${KUBATURNIK_BROTLI}
+          -P "${PROJECT_SOURCE_DIR}/cmake/AssembleWebSite.cmake"
+  COMMAND "${CMAKE_COMMAND}" -E touch "${site_stamp}"
+  DEPENDS kubaturnik ${site_inputs} "${PROJECT_SOURCE_DIR}/cmake/AssembleWebSite.cmake"
+  COMMENT "Assembling the web site in ${KUBATURNIK_WEB_SITE_DIR}"
+  VERBATIM)
+add_custom_target(kubaturnik_web_site ALL DEPENDS "${site_stamp}")
 
 install(DIRECTORY "${KUBATURNIK_WEB_SITE_DIR}/" DESTINATION share/kubaturnik/web)

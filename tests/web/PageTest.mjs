@@ -6,6 +6,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { launchBrowser } from './Browser.mjs';
+import { reportScenarios, runScenario } from './ScenarioRun.mjs';
 import { serveFolder } from './StaticSite.mjs';
 import { ApplicationTitle, Beams, Boards, Diameter, Length, Logs, PageDriver, Quantity, Thickness, Width } from './PageDriver.mjs';
 import { loadScenarioTable } from './ScenarioTable.mjs';
@@ -270,28 +271,19 @@ async function main() {
       if (!browsers.has(scenario.language))
         browsers.set(scenario.language, await launchBrowser(scenario.language));
       const { browser } = browsers.get(scenario.language);
-      const context = await browser.createBrowserContext();
-      await context.overridePermissions(site.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-      let ui;
-      try {
-        ui = await PageDriver.open(context, site.url, scenario);
-        await scenario.run(ui, site);
-        console.log(`ok   ${scenario.name}`);
-      } catch (error) {
+      const passed = await runScenario(browser, scenario.name, async (context) => {
+        await context.overridePermissions(site.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+        await scenario.run(await PageDriver.open(context, site.url, scenario), site);
+      });
+      if (!passed)
         failures += 1;
-        const where = String(error.stack || '').split('\n').filter((l) => l.trimStart().startsWith('at ')).slice(0, 3);
-        console.log(`FAIL ${scenario.name}\n     ${[String(error.message || error), ...where].join('\n     ')}`);
-      } finally {
-        await context.close();
-      }
     }
   } finally {
     for (const { close } of browsers.values())
       await close();
     await site.close();
   }
-  console.log(failures === 0 ? 'All page scenarios passed.' : `${failures} page scenario(s) failed.`);
-  process.exitCode = failures === 0 ? 0 : 1;
+  reportScenarios(failures, 'page');
 }
 
 await main();

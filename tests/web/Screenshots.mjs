@@ -1,8 +1,9 @@
 // Pictures of the page for the README: wide, narrow (a phone's 360 pixels), with the information
-// box open and with results cut to fit their group boxes.
+// box open, with results cut to fit their group boxes, and a page that cannot start.
 //   node tests/web/Screenshots.mjs build/web-release/web docs/web
 import { launchBrowser } from './Browser.mjs';
 import { serveFolder } from './StaticSite.mjs';
+import { releaseOf } from './OtherRelease.mjs';
 import { Beams, Boards, Diameter, Length, Logs, PageDriver, Quantity, Thickness, Width } from './PageDriver.mjs';
 
 const [folder = 'build/web-release/web', out = 'docs/web'] = process.argv.slice(2);
@@ -48,6 +49,15 @@ try {
   const narrow = await PageDriver.open(browser, site.url, { width: 360, height: 600 });
   await fill(narrow);
   await narrow.page.screenshot({ path: `${out}/page-narrow.png`, fullPage: true });
+
+  // The program's script breaks off on its way.
+  const { release } = await releaseOf(folder);
+  site.refuse = (path) => path === `/${release}/kubaturnik.js`;
+  const failed = await (await browser.createBrowserContext()).newPage(); // nothing kept from before
+  await failed.setViewport({ width: 780, height: 214 });
+  await failed.goto(site.url);
+  await failed.waitForSelector('#kubaturnik-failure:not([hidden])');
+  await failed.screenshot({ path: `${out}/cannot-start.png` });
 } finally {
   await close();
   await site.close();

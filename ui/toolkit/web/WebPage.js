@@ -4,25 +4,6 @@
 // positions of edit texts in code points, runs the modal boxes and the clipboard. Loaded before
 // the module (--pre-js).
 
-// Labels measure their text when the window is built: the program starts once the design font has
-// come, or failed to, and the page has chosen its face by whether the browser draws it. Both run
-// while the module compiles: right after this script has started the compilation (asking for the
-// font styles the page, a few milliseconds).
-if (typeof document !== 'undefined' && document.fonts) {
-  Module['kubaturnikFont'] = Promise.resolve().then(function () {
-    return document.fonts.load('11px "MS Sans Serif"');
-  }).then(null, function () {}).then(function () {
-    Module['kubaturnikPage'].chooseDesignFamily();
-  });
-  Module['preRun'] = [].concat(Module['preRun'] || [], function () {
-    function done() {
-      removeRunDependency('kubaturnik-font');
-    }
-    addRunDependency('kubaturnik-font');
-    Module['kubaturnikFont'].then(done, done);
-  });
-}
-
 // The page has started compiling the module (index.html): instantiated from that, or from the
 // file again where the compilation failed.
 if (typeof kubaturnikModule !== 'undefined' && kubaturnikModule) {
@@ -199,19 +180,6 @@ Module['kubaturnikPage'] = (function () {
     return measuring;
   }
 
-  // Whether the browser draws the loaded design face: a bitmap-only face loads but may draw blank.
-  function designFaceDrawn() {
-    var loaded = false;
-    document.fonts.forEach(function (face) {
-      loaded = loaded || (face.family.replace(/"/g, '') === 'MS Sans Serif' && face.status === 'loaded');
-    });
-    if (!loaded)
-      return false;
-    // A face that draws nothing has glyphs without ink: their drawn bounds are empty.
-    var box = measuringContext('11px "MS Sans Serif"').measureText('\u0416W');
-    return box.actualBoundingBoxRight + box.actualBoundingBoxLeft > 0;
-  }
-
   var page = {
     // A batch of changes, in order: each [kind, ...]. n: a new element (number, tag, class);
     // x: an element removed; l: a new event link (number, address); u: a link cleared;
@@ -270,12 +238,6 @@ Module['kubaturnikPage'] = (function () {
 
     setTitle: function (title) {
       document.title = title;
-    },
-
-    chooseDesignFamily: function () {
-      page.designFaceDrawn = designFaceDrawn();
-      document.documentElement.style.setProperty('--kbt-design-family',
-        page.designFaceDrawn ? '"MS Sans Serif", ' + standIns : standIns);
     },
 
     newId: function (prefix) {
@@ -644,10 +606,9 @@ Module['kubaturnikPage'] = (function () {
     },
 
     // The width of the text in a CSS font (a canvas knows no CSS variables: the design family is
-    // put in as the page chose it).
+    // put in as the style sheet has it).
     measureText: function (font, text) {
-      return measuringContext(font.replace('var(--kbt-design-family)',
-        document.documentElement.style.getPropertyValue('--kbt-design-family') || standIns)).measureText(text).width;
+      return measuringContext(font.replace('var(--kbt-design-family)', standIns)).measureText(text).width;
     }
   };
   return page;
