@@ -122,26 +122,35 @@ void ApplyEditState(QLineEdit& edit, const TEditState& state)
         edit.setCursorPosition(start);
 }
 
+TKeyInput KeyInputOf(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    TKeyInput input;
+    input.Modifiers = (modifiers.testFlag(Qt::ShiftModifier) ? ShiftKey : 0u) |
+                      (modifiers.testFlag(Qt::ControlModifier) ? CtrlKey : 0u) |
+                      (modifiers.testFlag(Qt::AltModifier) ? AltKey : 0u) |
+                      (modifiers.testFlag(Qt::MetaModifier) ? MetaKey : 0u);
+    const int key = event.key();
+    if (key == Qt::Key_Backspace)
+        input.Key = TKeyCode::Backspace;
+    else if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        input.Key = TKeyCode::Enter;
+    else if (key == Qt::Key_Escape)
+        input.Key = TKeyCode::Escape;
+    else if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        input.Key = LetterKey(static_cast<char>('A' + (key - Qt::Key_A)));
+    return input;
+}
+
 std::optional<char> TypedAnsiKey(const QKeyEvent& event)
 {
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
-    const bool alt = modifiers.testFlag(Qt::AltModifier);
-    switch (event.key()) {
-    case Qt::Key_Backspace:
-        return ctrl ? '\x7f' : '\b';
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return ctrl ? '\n' : '\r';
-    case Qt::Key_Escape:
-        return '\x1b';
-    default:
-        break;
-    }
+    const TKeyInput input = KeyInputOf(event);
+    if (const char control = ControlCharacterOf(input))
+        return control;
+    const bool ctrl = (input.Modifiers & CtrlKey) != 0;
+    const bool alt = (input.Modifiers & AltKey) != 0;
     if (alt && !ctrl)
         return std::nullopt; // a menu key, not a character
-    if (ctrl && !alt && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
-        return static_cast<char>(event.key() - Qt::Key_A + 1);
     const QString text = event.text();
     const std::u32string characters = text.toStdU32String();
     if (characters.size() != 1 || characters[0] < 0x20 || characters[0] == 0x7f)
