@@ -66,6 +66,8 @@ public:
 protected:
     // Asks the backend for this control's native widget inside `parent`.
     virtual std::unique_ptr<backend::ControlPeer> CreatePeer(backend::WinControlPeer& parent) = 0;
+    // Pushes the stored text into the existing peer (a label pushes what fits of it as well).
+    virtual void PushText();
     // Pushes every value into a freshly created peer; overriders call the base first.
     virtual void InitializePeer();
     // Creates the native widget (and, for containers, the children's) when the parent has one.

@@ -292,7 +292,11 @@ class LabelPeer final : public Peer<backend::LabelPeer, FakeLabel> {
 public:
     using Peer::Peer;
     void SetFocusControl(backend::WinControlPeer* control) override { FocusControl = control; }
-    void SetShownText(const std::string& shown) override { Shown = shown; }
+    void SetCaption(const std::string& whole, const std::string& shown) override
+    {
+        Text = whole;
+        Shown = shown;
+    }
 };
 
 class ButtonPeer final : public WinPeer<backend::ButtonPeer, FakeButton> {

@@ -48,9 +48,10 @@ public:
         Batch().SetAttribute(Outer(), "aria-live", "polite");
     }
 
-    // The whole caption is drawn with what the label shows of it, which always follows.
-    void SetText(const std::string& text) override { whole_ = text; }
-    void SetShownText(const std::string& shown) override { Batch().Call("showLabelText", TElementRef{Outer()}, whole_, shown); }
+    void SetCaption(const std::string& whole, const std::string& shown) override
+    {
+        Batch().Call("showLabelText", TElementRef{Outer()}, whole, shown);
+    }
     // A label sizes itself to its text; the browser's own measure of the text wins over the
     // layer's, so a late font never cuts a caption.
     void SetBounds(const TRect& bounds) override
@@ -70,9 +71,6 @@ public:
         if (named.Parent() == Parent())
             Batch().CallOn(named.Outer(), "before", TElementRef{Outer()});
     }
-
-private:
-    std::string whole_;
 };
 
 } // namespace
