@@ -38,9 +38,6 @@ public:
     bool IsInfinite() const;
     bool IsNaN() const;
 
-    // For a finite nonzero value: e with 2^e <= |v| < 2^(e+1).
-    int BinaryExponent() const;
-
     constexpr Extended Abs() const { return Extended(static_cast<std::uint16_t>(signAndExponent_ & ~kSignBit), significand_); }
     constexpr Extended operator-() const
     {
@@ -53,9 +50,6 @@ public:
     friend Extended operator-(const Extended& a, const Extended& b);
     friend Extended operator*(const Extended& a, const Extended& b);
     friend Extended operator/(const Extended& a, const Extended& b);
-
-    // The nearest integer, ties to even (x87 FRNDINT under round-to-nearest).
-    Extended RoundToInteger() const;
 
     // IEEE comparisons, as the unit's FUCOMI: -0 == +0, a quiet NaN is unordered (so == is
     // false), and a signaling NaN or an unsupported image raises

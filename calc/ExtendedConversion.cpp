@@ -102,15 +102,4 @@ double ToDouble(const Extended& value)
     }
 }
 
-Extended Extended::RoundToInteger() const
-{
-    if (ClassifyOperand(*this) != Kind::Finite) return *this;
-    const Unpacked x = Unpack(*this);
-    const int exponent = x.exponent - kExponentBias;
-    if (exponent >= 63) return *this;  // no fraction bits
-    // The integer is the significand shifted right by 63 - exponent, rounded; it fits 63 bits.
-    const std::uint64_t integer = RoundShiftRight(UInt128{x.significand, 0}, 127 - std::max(exponent, -2)).value;
-    return FromMagnitude(x.negative, integer);
-}
-
 } // namespace calc

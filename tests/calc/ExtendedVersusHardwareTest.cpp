@@ -181,20 +181,6 @@ TEST_F(ExtendedVersusHardware, Division)
             [](long double a, long double b) { return a / b; });
 }
 
-TEST_F(ExtendedVersusHardware, RoundToInteger)
-{
-    Compare("RoundToInteger",
-            [](OperandSource& s) {
-                const int exponent = s.Below(4) == 0 ? s.Exponent() : 0x3FFF - 3 + s.Below(70);
-                return std::pair{s.Below(50) == 0 ? s.Special() : s.Signed(exponent, s.Significand()), Extended()};
-            },
-            [](const Extended& a, const Extended&) { return a.RoundToInteger(); },
-            [](long double a, long double) {
-                __asm__("frndint" : "+t"(a));
-                return a;
-            });
-}
-
 // ToDouble and FromDouble pass through doubles: the double travels in the significand of an
 // Extended "outcome" so that one comparison serves all operations.
 Extended DoubleAsExtended(double value) { return Extended::FromImage(0, calc::internal::BitCast<std::uint64_t>(value)); }

@@ -34,8 +34,6 @@ public:
     int Height() const { return bounds_.Height; }
     TRect BoundsRect() const { return bounds_; }
     void SetBounds(int left, int top, int width, int height);
-    void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
-    void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
 
     // Caption and Text are one value (a button's caption, a field's text), UTF-8.
     virtual std::string Text() const { return text_; }

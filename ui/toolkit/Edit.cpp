@@ -33,16 +33,6 @@ void TEdit::SetText(std::string_view text)
         AsEditPeer(Peer())->SetEditState(state_);
 }
 
-int TEdit::SelStart() const
-{
-    return HandleAllocated() ? AsEditPeer(Peer())->EditState().SelStart : state_.SelStart;
-}
-
-int TEdit::SelLength() const
-{
-    return HandleAllocated() ? AsEditPeer(Peer())->EditState().SelLength : state_.SelLength;
-}
-
 void TEdit::SetSelection(int start, int length)
 {
     TEditState state = HandleAllocated() ? AsEditPeer(Peer())->EditState() : state_;

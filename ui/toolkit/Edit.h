@@ -17,8 +17,6 @@ public:
     std::string Text() const override;
     void SetText(std::string_view text) override;
 
-    int SelStart() const;
-    int SelLength() const;
     void SetSelection(int start, int length);
 
 protected:

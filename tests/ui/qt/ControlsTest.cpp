@@ -86,8 +86,7 @@ private slots:
         button->SetTabOrder(2);
         button->SetParent(frame);
         label = new toolkit::TLabel(form);
-        label->SetLeft(120);
-        label->SetTop(20);
+        label->SetBounds(120, 20, 0, 0);
         label->SetParent(frame);
         form->Show();
         QVERIFY(QTest::qWaitForWindowExposed(Native<QWidget>(*form)));
