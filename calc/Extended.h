@@ -2,9 +2,9 @@
 // The 80-bit extended floating-point format (1 sign bit, 15-bit biased exponent, 64-bit significand
 // with an explicit integer bit), computed in portable integer code so that every result is the same
 // bits on every compiler and processor. The arithmetic is that of an x87 unit with control word
-// 0x1332: 64-bit precision, round to nearest with ties to even; invalid operation, division by zero
-// and overflow raise calc::MathError, while underflow and inexact results pass silently (gradual
-// underflow to subnormals or zero).
+// 0x1332 (internal::kCoreControlWord): 64-bit precision, round to nearest with ties to even;
+// invalid operation, division by zero and overflow raise calc::MathError, while underflow and
+// inexact results pass silently (gradual underflow to subnormals or zero).
 
 #include <compare>
 #include <cstdint>
