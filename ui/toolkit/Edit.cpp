@@ -54,6 +54,13 @@ void TEdit::SetSelection(int start, int length)
         AsEditPeer(Peer())->SetEditState(state_);
 }
 
+void TEdit::SetNumericKeyboard(bool numeric)
+{
+    numericKeyboard_ = numeric;
+    if (HandleAllocated())
+        AsEditPeer(Peer())->SetNumericKeyboard(numeric);
+}
+
 void TEdit::KeyPress(char& key)
 {
     if (OnKeyPress)
@@ -79,6 +86,8 @@ void TEdit::InitializePeer()
 {
     TWinControl::InitializePeer();
     AsEditPeer(Peer())->SetEditState(state_);
+    if (numericKeyboard_)
+        AsEditPeer(Peer())->SetNumericKeyboard(true);
 }
 
 void TEdit::DestroyHandle()

@@ -27,6 +27,8 @@ public:
     // A new element `tag` of the class (may be empty); its number.
     int NewElement(const char* tag, const char* className);
     void RemoveElement(int element);
+    // The element becomes one of another tag: the same number, attributes, children and place.
+    void Retag(int element, const char* tag);
     // An object { peer: address } the page sends a peer's events with; DropLink sets it to 0.
     int NewLink(std::uintptr_t address);
     void DropLink(int link);

@@ -41,8 +41,23 @@
     return event.ctrlKey === ctrl && event.altKey === alt && event.shiftKey === shift && !event.metaKey;
   };
 
+  // The same element under another tag: its attributes (class and style among them), children,
+  // font rule and place go over.
+  function retag(number, tag) {
+    var old = elements[number];
+    var element = document.createElement(tag);
+    for (var i = 0; i < old.attributes.length; ++i)
+      element.setAttribute(old.attributes[i].name, old.attributes[i].value);
+    element.kbtFont = old.kbtFont;
+    while (old.firstChild)
+      element.appendChild(old.firstChild);
+    if (old.parentNode)
+      old.replaceWith(element);
+    elements[number] = element;
+  }
+
   // A batch of changes, in order: each [kind, ...]. n: a new element (number, tag, class);
-  // x: an element removed; l: a new event link (number, address); u: a link cleared;
+  // x: an element removed; r: an element retagged (number, tag); l: a new event link (number, address); u: a link cleared;
   // p: element[property] = value; s: a style property; m: element.method(arguments);
   // c: a method of this object (arguments).
   page.applyBatch = function (json) {
@@ -59,6 +74,9 @@
       case 'x':
         elements[change[1]].remove();
         elements[change[1]] = null;
+        break;
+      case 'r':
+        retag(change[1], change[2]);
         break;
       case 'l':
         links[change[1]] = { peer: change[2] };

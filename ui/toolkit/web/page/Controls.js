@@ -6,18 +6,49 @@
   var Kind = parts.EventKind;
   var send = parts.send;
   var nextId = 0;
+  var openLists = []; // the open drop-down parts: { combo, listbox, rows }
 
   // The page's place for the window: <main id="kubaturnik">, or the body of a page without one.
+  function windowPlace() {
+    return document.getElementById('kubaturnik') || document.body;
+  }
+
   page.placeWindow = function (form) {
-    (document.getElementById('kubaturnik') || document.body).appendChild(form);
+    windowPlace().appendChild(form);
   };
 
-  page.appendToBody = function (element) {
-    document.body.appendChild(element);
+  // Beside the window, in the page's landmark (a drop-down part, which no group box may cut).
+  page.appendToPage = function (element) {
+    windowPlace().appendChild(element);
   };
 
+  // The window's caption is the document's title and the page's heading (index.html).
   page.setTitle = function (title) {
     document.title = title;
+    var heading = document.getElementById('kubaturnik-title');
+    if (heading)
+      heading.textContent = title;
+  };
+
+  // What is read comes in the order it stands on the screen: the window's group boxes from left
+  // to right, and in each the rows from the top, each row from the left. (The layer creates the
+  // controls in its own order: captions and results first.)
+  function orderByPlace(parent) {
+    var placed = [].slice.call(parent.children).filter(function (child) { return child.style.top !== ''; });
+    var boxes = placed.map(function (child) {
+      var top = parseFloat(child.style.top), height = parseFloat(child.style.height) || 0;
+      return { element: child, middle: top + height / 2, left: parseFloat(child.style.left) || 0 };
+    });
+    // One row: middles within a few pixels (a caption beside its taller field).
+    boxes.sort(function (a, b) {
+      return Math.abs(a.middle - b.middle) < 6 ? a.left - b.left : a.middle - b.middle;
+    });
+    boxes.forEach(function (box) { parent.appendChild(box.element); });
+  }
+
+  page.orderByPlace = function (form) {
+    orderByPlace(form);
+    [].forEach.call(form.querySelectorAll('.kbt-group'), orderByPlace);
   };
 
   page.newId = function (prefix) {
@@ -41,8 +72,8 @@
   };
 
   // A label's text: the whole caption, or what the label shows of it when it is cut. A cut label
-  // keeps the whole as its tooltip and as visually hidden text, the one a screen reader reads and
-  // its live region announces; the shown part is hidden from it.
+  // keeps the whole as its tooltip and as visually hidden text, the one a screen reader reads (and
+  // a result announces); the shown part is hidden from it.
   page.showLabelText = function (label, whole, shown) {
     label.textContent = '';
     if (shown === whole) {
@@ -79,9 +110,10 @@
       if (answer >= 32)
         parts.insertAtSelection(input, String.fromCodePoint(answer));
     });
-    // A phone's Backspace comes without a key: it is the same character.
+    // A phone's Backspace comes without a key: it is the same character (inside a composition it
+    // is the input method's own).
     input.addEventListener('beforeinput', function (event) {
-      if (event.inputType === 'deleteContentBackward' && send(Kind.EditKey, target.peer, 8) !== 8)
+      if (event.inputType === 'deleteContentBackward' && !event.isComposing && send(Kind.EditKey, target.peer, 8) !== 8)
         event.preventDefault();
     });
   };
@@ -94,7 +126,11 @@
     // input event.
     function edited() { send(Kind.ComboEdited, target.peer, 0); }
     parts.listenToTypedText(input, Kind.ComboChar, target, edited);
-    input.addEventListener('input', edited);
+    // Text being composed is not the list's yet: its characters come when it is done.
+    input.addEventListener('input', function (event) {
+      if (!event.isComposing)
+        edited();
+    });
     function toggle() { send(Kind.ComboToggle, target.peer, 0); }
     input.addEventListener('keydown', function (event) {
       var open = !listbox.hidden;
@@ -115,7 +151,8 @@
       }
     });
     input.addEventListener('beforeinput', function (event) {
-      if (event.inputType === 'deleteContentBackward' && send(Kind.ComboBackspace, target.peer, 0) !== 0)
+      if (event.inputType === 'deleteContentBackward' && !event.isComposing &&
+          send(Kind.ComboBackspace, target.peer, 0) !== 0)
         event.preventDefault();
     });
     input.addEventListener('blur', function () {
@@ -136,20 +173,34 @@
     });
   };
 
-  // Opens or closes the drop-down part under its edit part (it lives in the body, so that no
-  // group box cuts it off).
+  // The drop-down part right under its edit part, as wide, and as large as the group box is
+  // scaled (a narrow screen scales each group box to its width).
+  function placeListbox(open) {
+    var zoom = open.combo.currentCSSZoom || 1;
+    var rect = open.combo.getBoundingClientRect();
+    var origin = open.listbox.offsetParent ? open.listbox.offsetParent.getBoundingClientRect() : { left: 0, top: 0 };
+    var style = open.listbox.style;
+    style.zoom = zoom;
+    style.left = (rect.left - origin.left) / zoom + 'px';
+    style.top = (rect.bottom - origin.top) / zoom + 'px';
+    style.width = rect.width / zoom + 'px';
+    style.maxHeight = 'calc(' + open.rows + ' * var(--kbt-row-height) + 2px)';
+  }
+
+  // An open drop-down part follows its field when the window's size changes.
+  window.addEventListener('resize', function () { openLists.forEach(placeListbox); });
+
+  // Opens or closes the drop-down part under its edit part (it lives beside the window, so that
+  // no group box cuts it off).
   page.showListbox = function (combo, input, listbox, open, rows) {
-    if (open) {
-      var rect = combo.getBoundingClientRect();
-      listbox.style.left = (rect.left + window.scrollX) + 'px';
-      listbox.style.top = (rect.bottom + window.scrollY) + 'px';
-      listbox.style.width = rect.width + 'px';
-      listbox.style.maxHeight = 'calc(' + rows + ' * var(--kbt-row-height) + 2px)';
-    }
+    openLists = openLists.filter(function (o) { return o.listbox !== listbox; });
     listbox.hidden = !open;
+    if (open) {
+      openLists.push({ combo: combo, listbox: listbox, rows: rows });
+      placeListbox(openLists[openLists.length - 1]);
+    }
     input.setAttribute('aria-expanded', open ? 'true' : 'false');
-    if (open)
-      page.markOption(input, listbox);
+    page.markOption(input, listbox);
   };
 
   // The entries of a drop-down part, each ended by a line feed.

@@ -64,6 +64,7 @@
   page.showWindow = function (form) {
     if (markPending())
       kubaturnikDecimalMark.settle();
+    page.orderByPlace(form);
     form.hidden = false;
   };
 

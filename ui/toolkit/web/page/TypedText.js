@@ -44,15 +44,13 @@
     input.setRangeText(text, input.selectionStart, input.selectionEnd, 'end');
   };
 
-  // Typed text arrives as beforeinput, keys or no keys (phones send no key codes): each character
-  // goes to the peer, which answers with the character to insert (0: none). `inserted` (may be
-  // absent) learns of each insertion, which raises no input event of its own.
+  // Typed text arrives as beforeinput, keys or no keys (phones send no key codes), or composed by
+  // an input method (a phone's keyboard, a system's input method): each character goes to the
+  // peer, which answers with the character to insert (0: none). `inserted` (may be absent) learns
+  // of each insertion, which raises no input event of its own. A paste or a drop is not typed.
   parts.listenToTypedText = function (input, kind, target, inserted) {
-    input.addEventListener('beforeinput', function (event) {
-      if (event.inputType !== 'insertText' || event.data === null)
-        return;
-      event.preventDefault();
-      for (var character of event.data) {
+    function type(text) {
+      for (var character of text) {
         var answer = parts.send(kind, target.peer, character.codePointAt(0));
         if (answer > 0) {
           parts.insertAtSelection(input, String.fromCodePoint(answer));
@@ -60,6 +58,27 @@
             inserted();
         }
       }
+    }
+    input.addEventListener('beforeinput', function (event) {
+      if (event.inputType !== 'insertText' || event.data === null || event.isComposing)
+        return;
+      event.preventDefault();
+      type(event.data);
+    });
+    // A composition cannot be stopped while it runs: the field shows it, and when it ends the
+    // field goes back to what it held before, and the composed text is typed into that.
+    var before = null;
+    input.addEventListener('compositionstart', function () {
+      before = { text: input.value, start: input.selectionStart, end: input.selectionEnd };
+    });
+    input.addEventListener('compositionend', function (event) {
+      if (before === null)
+        return;
+      var was = before;
+      before = null;
+      input.value = was.text;
+      input.setSelectionRange(was.start, was.end);
+      type(event.data || '');
     });
   };
 
