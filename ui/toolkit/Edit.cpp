@@ -44,6 +44,13 @@ void TEdit::SetSelection(int start, int length)
         AsEditPeer(Peer())->SetEditState(state_);
 }
 
+void TEdit::SetNumericKeyboard(bool numeric)
+{
+    numericKeyboard_ = numeric;
+    if (HandleAllocated())
+        AsEditPeer(Peer())->SetNumericKeyboard(numeric);
+}
+
 void TEdit::KeyPress(char& key)
 {
     if (OnKeyPress)
@@ -69,6 +76,8 @@ void TEdit::InitializePeer()
 {
     TWinControl::InitializePeer();
     AsEditPeer(Peer())->SetEditState(state_);
+    if (numericKeyboard_)
+        AsEditPeer(Peer())->SetNumericKeyboard(true);
 }
 
 void TEdit::DestroyHandle()

@@ -80,6 +80,8 @@ class EditPeer : public WinControlPeer {
 public:
     virtual TEditState EditState() const = 0;
     virtual void SetEditState(const TEditState& state) = 0;
+    // The keyboard a touch screen offers (digits for a numeric field); desktops have one keyboard.
+    virtual void SetNumericKeyboard(bool) {}
 };
 
 class ComboBoxPeer : public WinControlPeer {

@@ -21,6 +21,7 @@ public:
     void SetText(const std::string& text) override { Batch().Set(Outer(), "value", text); }
     TEditState EditState() const override { return EditStateOf(Outer()); }
     void SetEditState(const TEditState& state) override { ApplyEditState(Outer(), state); }
+    void SetNumericKeyboard(bool numeric) override { SetOrRemoveAttribute(Outer(), "inputmode", numeric ? "numeric" : ""); }
 
 private:
     int HandleEvent(TEventKind kind, int argument) override

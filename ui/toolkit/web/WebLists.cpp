@@ -34,7 +34,7 @@ public:
         batch.SetAttribute(button_, "aria-hidden", "true");
         batch.CallOn(Outer(), "appendChild", TElementRef{input_});
         batch.CallOn(Outer(), "appendChild", TElementRef{button_});
-        batch.Call("appendToBody", TElementRef{listbox_});
+        batch.Call("appendToPage", TElementRef{listbox_});
         batch.Call("listenToCombo", TElementRef{Outer()}, TElementRef{input_}, TElementRef{button_},
                    TElementRef{listbox_}, link_.Handle());
     }
