@@ -8,6 +8,7 @@
 #include "ui/toolkit/web/WebBoxes.h"
 #include "ui/toolkit/web/WebControls.h"
 #include "ui/toolkit/web/WebFailures.h"
+#include "ui/toolkit/web/WebText.h"
 
 extern "C" {
 // WebLibrary.js: suspends the module until the topmost box reports an event (TBoxEvent).
@@ -104,7 +105,7 @@ int WebBackend::HandleEvent(TEventKind kind, int)
 void WebBackend::RunModal(const val& dialog, const val& button, const std::function<void()>& copy)
 {
     Batch().Flush(); // the window as it stands behind the box
-    Page().call<void>("openBox", dialog, button, static_cast<bool>(copy));
+    Page().call<void>("openBox", dialog, button, BoxKeyTable(static_cast<bool>(copy)));
     while (!quitting_) {
         Batch().Flush();
         const auto event = static_cast<TBoxEvent>(kubaturnik_wait_box());

@@ -28,10 +28,13 @@ private:
     {
         switch (kind) {
         case TEventKind::EditKey: {
-            // A control character: the same byte back keeps the keystroke's own effect.
-            const char key = static_cast<char>(argument);
+            // A keystroke: -1 keeps its own effect (it types no control character, or the front
+            // takes that character as it is).
+            const char key = ControlCharacterOf(UnpackKeyInput(argument));
+            if (key == 0)
+                return -1;
             const char answer = events_.KeyPressed(key);
-            return answer == key ? argument : CharacterToInsert(answer);
+            return answer == key ? -1 : CharacterToInsert(answer);
         }
         case TEventKind::EditChar: {
             const auto typed = static_cast<char32_t>(argument);

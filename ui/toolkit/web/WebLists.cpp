@@ -73,8 +73,13 @@ private:
         switch (kind) {
         case TEventKind::ComboChar:
             return CharTyped(static_cast<char32_t>(argument));
-        case TEventKind::ComboBackspace:
+        case TEventKind::ComboBackspace: {
+            // Only the keystroke that types Backspace completes; Ctrl+Backspace stays the browser's.
+            const TKeyInput input = UnpackKeyInput(argument);
+            if (input.Key != TKeyCode::Backspace || ControlCharacterOf(input) != '\b')
+                return 0;
             return Apply(events_.BackspaceTyped(EditState())) ? 1 : 0;
+        }
         case TEventKind::ComboStep:
             Step(argument);
             return 0;

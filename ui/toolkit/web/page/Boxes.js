@@ -7,7 +7,9 @@
   var boxes = [];           // open boxes, the topmost last
   var wakeBoxWaiter = null; // resumes the C++ code waiting in an open box
 
-  page.openBox = function (dialog, okButton, allowCopy) {
+  // keyAnswers: what the box does with each keystroke it does not pass on, from the module's key
+  // rules (BoxKeyTable): packed inputs -> the box event to report, or 0 for a key it takes silently.
+  page.openBox = function (dialog, okButton, keyAnswers) {
     var box = { dialog: dialog, focusBefore: document.activeElement, events: [] };
     function report(code) {
       if (boxes[boxes.length - 1] !== box)
@@ -22,15 +24,12 @@
       }
     }
     dialog.addEventListener('keydown', function (event) {
-      var plain = parts.onlyModifiers(event, false, false, false);
-      if (event.key === 'Escape' || event.key === 'Enter') {
-        event.preventDefault(); // also keeps the browser's own Esc from closing the dialog
-        if (plain)
-          report(BoxEvent.Closed);
-      } else if (allowCopy && event.code === 'KeyC' && parts.onlyModifiers(event, true, false, false)) {
-        event.preventDefault();
-        report(BoxEvent.Copy);
-      }
+      var inputs = parts.keyInputs(event);
+      if (!Object.prototype.hasOwnProperty.call(keyAnswers, inputs))
+        return;
+      event.preventDefault(); // also keeps the browser's own Esc from closing the dialog
+      if (keyAnswers[inputs] !== 0)
+        report(keyAnswers[inputs]);
     });
     dialog.addEventListener('cancel', function (event) { event.preventDefault(); });
     dialog.addEventListener('click', function (event) {

@@ -100,11 +100,11 @@
   page.listenToEdit = function (input, target) {
     parts.listenToTypedText(input, Kind.EditChar, target);
     input.addEventListener('keydown', function (event) {
-      var key = parts.controlCharacter(event);
-      if (key === 0)
-        return;
-      var answer = send(Kind.EditKey, target.peer, key);
-      if (answer === key)
+      var inputs = parts.keyInputs(event);
+      if ((inputs & 0xff) === 0)
+        return; // a key the key rules do not know types no control character
+      var answer = send(Kind.EditKey, target.peer, inputs);
+      if (answer < 0)
         return; // the keystroke's own effect
       event.preventDefault();
       if (answer >= 32)
@@ -113,7 +113,8 @@
     // A phone's Backspace comes without a key: it is the same character (inside a composition it
     // is the input method's own).
     input.addEventListener('beforeinput', function (event) {
-      if (event.inputType === 'deleteContentBackward' && !event.isComposing && send(Kind.EditKey, target.peer, 8) !== 8)
+      if (event.inputType === 'deleteContentBackward' && !event.isComposing &&
+          send(Kind.EditKey, target.peer, parts.backspaceInputs) >= 0)
         event.preventDefault();
     });
   };
@@ -145,14 +146,14 @@
       } else if ((event.key === 'Enter' || event.key === 'Escape') && open) {
         event.preventDefault();
         toggle();
-      } else if (event.key === 'Backspace' && parts.onlyModifiers(event, false, false, event.shiftKey)) {
-        if (send(Kind.ComboBackspace, target.peer, 0) !== 0 || parts.suspended())
+      } else if (event.key === 'Backspace') {
+        if (send(Kind.ComboBackspace, target.peer, parts.keyInputs(event)) !== 0 || parts.suspended())
           event.preventDefault();
       }
     });
     input.addEventListener('beforeinput', function (event) {
       if (event.inputType === 'deleteContentBackward' && !event.isComposing &&
-          send(Kind.ComboBackspace, target.peer, 0) !== 0)
+          send(Kind.ComboBackspace, target.peer, parts.backspaceInputs) !== 0)
         event.preventDefault();
     });
     input.addEventListener('blur', function () {

@@ -82,17 +82,21 @@
     });
   };
 
-  // The character a keystroke types that beforeinput does not bring: Backspace, Enter, Esc and
-  // Ctrl with a letter, as one byte (8, 13, 27, 1 to 26; Ctrl+Backspace 127, Ctrl+Enter 10).
-  parts.controlCharacter = function (event) {
-    var ctrl = event.ctrlKey && !event.altKey && !event.metaKey;
+  // A keystroke as the module's key rules take it (KeyRules.h, UnpackKeyInput): the key's code in
+  // the low byte (Backspace 8, Enter 13, Esc 27, a letter its capital, 0 for any other key) and the
+  // modifiers in the next (Shift 1, Ctrl 2, Alt 4, Meta 8). What it types the module decides.
+  parts.keyInputs = function (event) {
+    var key = 0;
     switch (event.key) {
-    case 'Backspace': return event.altKey || event.metaKey ? 0 : (event.ctrlKey ? 127 : 8);
-    case 'Enter': return event.altKey || event.metaKey ? 0 : (event.ctrlKey ? 10 : 13);
-    case 'Escape': return 27;
+    case 'Backspace': key = 8; break;
+    case 'Enter': key = 13; break;
+    case 'Escape': key = 27; break;
+    default:
+      if (/^Key[A-Z]$/.test(event.code))
+        key = event.code.charCodeAt(3);
     }
-    if (ctrl && /^Key[A-Z]$/.test(event.code))
-      return event.code.charCodeAt(3) - 64;
-    return 0;
+    var modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) | (event.metaKey ? 8 : 0);
+    return key | modifiers << 8;
   };
+  parts.backspaceInputs = 8; // Backspace with no modifier
 })(Module['kubaturnikPage'], kubaturnikPageParts);
