@@ -2,11 +2,13 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
 
+#include "ui/toolkit/DialogFace.h"
 #include "ui/toolkit/rules/AnsiCodePage.h"
 #include "ui/toolkit/qt/QtWindowFont.h"
 
@@ -34,7 +36,7 @@ TRect FromQt(const QRect& rect)
 
 QFont ToQt(const TFont& font)
 {
-    const bool windowFont = font.Name == "MS Sans Serif";
+    const bool windowFont = font.Name == DialogFaceName;
     // A negative height is the em size; a positive one the cell height, of which the em is about
     // the font's share of ascent plus descent.
     int pixels = font.Height < 0 ? -font.Height : font.Height;
@@ -44,8 +46,8 @@ QFont ToQt(const TFont& font)
         pixels = pixels * 100 / std::max(1, QFontMetrics(probe).height());
     }
     pixels = std::max(1, pixels);
-    QFont qfont = windowFont ? WindowSansSerif(pixels) : QFont(ToQt(font.Name));
-    if (!windowFont)
+    QFont qfont = windowFont ? WindowSansSerif(pixels) : font.Name.empty() ? QGuiApplication::font() : QFont(ToQt(font.Name));
+    if (!windowFont && font.Height != 0)
         qfont.setPixelSize(pixels);
     // Set explicitly, so that a bold group box's caption font never reaches the controls inside.
     qfont.setWeight(font.Bold ? QFont::Bold : QFont::Normal);

@@ -188,8 +188,10 @@
     style.maxHeight = 'calc(' + open.rows + ' * var(--kbt-row-height) + 2px)';
   }
 
-  // An open drop-down part follows its field when the window's size changes.
-  window.addEventListener('resize', function () { openLists.forEach(placeListbox); });
+  // An open drop-down part follows its field when the window's size changes (the test programs
+  // run under node, which has no window).
+  if (typeof window !== 'undefined')
+    window.addEventListener('resize', function () { openLists.forEach(placeListbox); });
 
   // Opens or closes the drop-down part under its edit part (it lives beside the window, so that
   // no group box cuts it off).
