@@ -97,4 +97,17 @@ TEST_P(BoxKey, ClosesCopiesOrPasses)
 INSTANTIATE_TEST_SUITE_P(Cases, BoxKey, testing::ValuesIn(kBoxCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+TEST(AnswerBoxKey, DoesWhatTheRuleSays)
+{
+    std::string done;
+    const auto close = [&] { done += "close "; };
+    const auto copy = [&] { done += "copy "; };
+    EXPECT_TRUE(toolkit::AnswerBoxKey({TKeyCode::Escape, NoKeyModifier}, close, copy));
+    EXPECT_TRUE(toolkit::AnswerBoxKey({LetterKey('C'), CtrlKey}, close, copy));
+    EXPECT_TRUE(toolkit::AnswerBoxKey({TKeyCode::Enter, ShiftKey}, close, copy));
+    EXPECT_FALSE(toolkit::AnswerBoxKey({LetterKey('C'), CtrlKey}, close, {})); // a box that cannot copy
+    EXPECT_FALSE(toolkit::AnswerBoxKey({TKeyCode::Other, NoKeyModifier}, close, copy));
+    EXPECT_EQ(done, "close copy ");
+}
+
 } // namespace

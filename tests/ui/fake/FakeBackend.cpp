@@ -238,21 +238,11 @@ FakeBox::FakeBox(windowtest::TBoxKind kind, std::string caption, std::string tex
 
 void FakeBox::Press(TKey key, TModifiers modifiers)
 {
-    switch (toolkit::BoxKeyAction(KeyInputOf(key, modifiers), static_cast<bool>(copyRequested_))) {
-    case toolkit::TBoxKeyAction::Close:
+    if (toolkit::AnswerBoxKey(KeyInputOf(key, modifiers), [this] { open_ = false; }, copyRequested_))
+        return;
+    // What the focused button and the window do themselves: Space presses OK, Alt+F4 closes.
+    if ((key == TKey::Space && modifiers == windowtest::NoModifier) || (key == TKey::F4 && modifiers == windowtest::Alt))
         open_ = false;
-        break;
-    case toolkit::TBoxKeyAction::Copy:
-        copyRequested_();
-        break;
-    case toolkit::TBoxKeyAction::Ignore:
-        break;
-    case toolkit::TBoxKeyAction::Pass:
-        // What the focused button and the window do themselves: Space presses OK, Alt+F4 closes.
-        if ((key == TKey::Space && modifiers == windowtest::NoModifier) || (key == TKey::F4 && modifiers == windowtest::Alt))
-            open_ = false;
-        break;
-    }
 }
 
 // ---- The peers behind the backend's interfaces -----------------------------------------------

@@ -119,19 +119,7 @@ private:
     // What the box does with a key is the key rules' (BoxKeyAction); Space stays the button's.
     bool HandleKey(QKeyEvent& event)
     {
-        switch (BoxKeyAction(KeyInputOf(event), static_cast<bool>(copyRequested_))) {
-        case TBoxKeyAction::Close:
-            accept();
-            return true;
-        case TBoxKeyAction::Copy:
-            copyRequested_();
-            return true;
-        case TBoxKeyAction::Ignore:
-            return true;
-        case TBoxKeyAction::Pass:
-            break;
-        }
-        return false;
+        return AnswerBoxKey(KeyInputOf(event), [this] { accept(); }, copyRequested_);
     }
 
     void Centre(TSize outer)

@@ -38,4 +38,21 @@ TBoxKeyAction BoxKeyAction(TKeyInput input, bool canCopy) noexcept
     return TBoxKeyAction::Pass;
 }
 
+bool AnswerBoxKey(TKeyInput input, const std::function<void()>& close, const std::function<void()>& copy)
+{
+    switch (BoxKeyAction(input, static_cast<bool>(copy))) {
+    case TBoxKeyAction::Close:
+        close();
+        return true;
+    case TBoxKeyAction::Copy:
+        copy();
+        return true;
+    case TBoxKeyAction::Ignore:
+        return true;
+    case TBoxKeyAction::Pass:
+        break;
+    }
+    return false;
+}
+
 } // namespace toolkit

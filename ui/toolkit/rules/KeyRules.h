@@ -8,6 +8,8 @@
 // system's undo accelerator, which types nothing; Alt with any key is a menu key (WM_SYSCHAR, not
 // a character), and Ctrl+Esc belongs to the system as well.
 
+#include <functional>
+
 namespace toolkit {
 
 // The keys the rules tell apart, by their Windows virtual-key codes; a letter is its capital's code
@@ -44,5 +46,9 @@ enum class TBoxKeyAction {
 //   Enter -> Close;  Shift+Esc -> Ignore;  Ctrl+C -> Copy (Pass when it cannot copy);
 //   Ctrl+Shift+C -> Pass;  Backspace -> Pass.
 TBoxKeyAction BoxKeyAction(TKeyInput input, bool canCopy) noexcept;
+
+// Does what BoxKeyAction says with the box's own close and copy (an empty copy: the box cannot
+// copy). True when the box took the keystroke, false when it passes to the button.
+bool AnswerBoxKey(TKeyInput input, const std::function<void()>& close, const std::function<void()>& copy);
 
 } // namespace toolkit

@@ -123,22 +123,7 @@ private:
         return key.message == WM_KEYDOWN && BoxKeyAction(KeyInputOf(key.wParam), true) != TBoxKeyAction::Pass;
     }
 
-    bool HandleKey(WPARAM key)
-    {
-        switch (BoxKeyAction(KeyInputOf(key), static_cast<bool>(copy_))) {
-        case TBoxKeyAction::Close:
-            close_();
-            return true;
-        case TBoxKeyAction::Copy:
-            copy_();
-            return true;
-        case TBoxKeyAction::Ignore:
-            return true;
-        case TBoxKeyAction::Pass:
-            break;
-        }
-        return false;
-    }
+    bool HandleKey(WPARAM key) { return AnswerBoxKey(KeyInputOf(key), close_, copy_); }
 
     std::function<void()> close_;
     std::function<void()> copy_;
