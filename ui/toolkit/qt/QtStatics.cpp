@@ -161,7 +161,7 @@ public:
         static const bool installed = (QAccessible::installFactory(&LabelAccessibleFactory), true);
         (void)installed;
     }
-    void SetText(const std::string& text) override { SetCaption(text, text); } // not used for labels
+    void SetText(const std::string& text) override { SetCaption(text, text); } // the front uses SetCaption
     void SetCaption(const std::string& whole, const std::string& shown) override
     {
         widget()->SetWholeText(ToQt(whole));
