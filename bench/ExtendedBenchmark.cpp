@@ -9,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -106,16 +105,6 @@ void Chain(benchmark::State& state, auto operation)
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kCount));
 }
 
-long double HardwareRound(long double x)
-{
-#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
-    __asm__("frndint" : "+t"(x));
-    return x;
-#else
-    return std::nearbyint(x);
-#endif
-}
-
 constexpr auto kMultiply = [](const auto& a, const auto& b) { return a * b; };
 constexpr auto kDivide = [](const auto& a, const auto& b) { return a / b; };
 constexpr auto kAdd = [](const auto& a, const auto& b) { return a + b; };
@@ -146,8 +135,6 @@ void RegisterAll()
     RegisterChainAndIndependent<kSubtract>("subtract");
     Register("ToDouble", [](auto& s) { Independent<Extended>(s, [](auto& a, auto&) { return calc::ToDouble(a); }); },
              [](auto& s) { Independent<long double>(s, [](auto a, auto) { return static_cast<double>(a); }); });
-    Register("RoundToInteger", [](auto& s) { Independent<Extended>(s, [](auto& a, auto&) { return a.RoundToInteger(); }); },
-             [](auto& s) { Independent<long double>(s, [](auto a, auto) { return HardwareRound(a); }); });
 }
 
 } // namespace

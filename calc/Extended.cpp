@@ -109,8 +109,6 @@ bool Extended::IsFinite() const { return (signAndExponent_ & kSpecialExponent) !
 bool Extended::IsInfinite() const { return Classify(*this) == Kind::Infinite; }
 bool Extended::IsNaN() const { return !IsFinite() && !IsInfinite(); }
 
-int Extended::BinaryExponent() const { return Unpack(*this).exponent - kExponentBias; }
-
 Extended internal::AddGeneral(Extended a, Extended b, bool negateB)
 {
     const Kind kindA = ClassifyOperand(a);

@@ -2,9 +2,9 @@
 // The 80-bit extended floating-point format (1 sign bit, 15-bit biased exponent, 64-bit significand
 // with an explicit integer bit), computed in portable integer code so that every result is the same
 // bits on every compiler and processor. The arithmetic is that of an x87 unit with control word
-// 0x1332: 64-bit precision, round to nearest with ties to even; invalid operation, division by zero
-// and overflow raise calc::MathError, while underflow and inexact results pass silently (gradual
-// underflow to subnormals or zero).
+// 0x1332 (internal::kCoreControlWord): 64-bit precision, round to nearest with ties to even;
+// invalid operation, division by zero and overflow raise calc::MathError, while underflow and
+// inexact results pass silently (gradual underflow to subnormals or zero).
 
 #include <compare>
 #include <cstdint>
@@ -38,9 +38,6 @@ public:
     bool IsInfinite() const;
     bool IsNaN() const;
 
-    // For a finite nonzero value: e with 2^e <= |v| < 2^(e+1).
-    int BinaryExponent() const;
-
     constexpr Extended Abs() const { return Extended(static_cast<std::uint16_t>(signAndExponent_ & ~kSignBit), significand_); }
     constexpr Extended operator-() const
     {
@@ -53,9 +50,6 @@ public:
     friend Extended operator-(const Extended& a, const Extended& b);
     friend Extended operator*(const Extended& a, const Extended& b);
     friend Extended operator/(const Extended& a, const Extended& b);
-
-    // The nearest integer, ties to even (x87 FRNDINT under round-to-nearest).
-    Extended RoundToInteger() const;
 
     // IEEE comparisons, as the unit's FUCOMI: -0 == +0, a quiet NaN is unordered (so == is
     // false), and a signaling NaN or an unsupported image raises

@@ -1,8 +1,9 @@
-// Conversions between the extended format and integers and doubles, and rounding to an integer.
+// Conversions between the extended format and integers and doubles.
 
 #include "calc/Extended.h"
 
 #include "calc/internal/BitCast.h"
+#include "calc/internal/DoubleFormat.h"
 #include "calc/internal/ExtendedFormat.h"
 
 #include <algorithm>
@@ -12,18 +13,6 @@ namespace calc {
 using namespace internal;
 
 namespace {
-
-// The double encoding.
-constexpr int kDoubleBias = 1023;
-constexpr int kDoubleFractionBits = 52;
-constexpr int kDoubleMaxExponent = 1023;
-constexpr int kDoubleMinExponent = -1022;  // of the normal numbers
-constexpr std::uint64_t kDoubleFractionMask = (std::uint64_t{1} << kDoubleFractionBits) - 1;
-constexpr std::uint64_t kDoubleQuietBit = std::uint64_t{1} << (kDoubleFractionBits - 1);
-constexpr int kDoubleSpecialExponent = 0x7FF;
-
-// The extended significand has 11 bits more than the double's 53.
-constexpr int kExtraBits = 63 - kDoubleFractionBits;
 
 Extended FromMagnitude(bool negative, std::uint64_t magnitude)
 {
@@ -100,17 +89,6 @@ double ToDouble(const Extended& value)
     default:
         return FiniteToDouble(Unpack(value));
     }
-}
-
-Extended Extended::RoundToInteger() const
-{
-    if (ClassifyOperand(*this) != Kind::Finite) return *this;
-    const Unpacked x = Unpack(*this);
-    const int exponent = x.exponent - kExponentBias;
-    if (exponent >= 63) return *this;  // no fraction bits
-    // The integer is the significand shifted right by 63 - exponent, rounded; it fits 63 bits.
-    const std::uint64_t integer = RoundShiftRight(UInt128{x.significand, 0}, 127 - std::max(exponent, -2)).value;
-    return FromMagnitude(x.negative, integer);
 }
 
 } // namespace calc

@@ -6,6 +6,7 @@
 
 #include "calc/NumericText.h"
 #include "calc/internal/DecimalScaling.h"
+#include "calc/internal/DoubleFormat.h"
 #include "calc/internal/WidePowersOfTen.h"
 
 namespace calc {
@@ -23,13 +24,15 @@ Extended Magnitude(double volume)
 {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &volume, sizeof bits);
-    const int exponent = static_cast<int>(bits >> 52) & 0x7FF;
-    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    if (exponent != 0)
-        return internal::Pack(false, exponent - 1023 + internal::kExponentBias, internal::kIntegerBit | (fraction << 11));
-    // A subnormal double, fraction x 2^-1074.
+    const int exponent = static_cast<int>(bits >> internal::kDoubleFractionBits) & internal::kDoubleSpecialExponent;
+    const std::uint64_t fraction = bits & internal::kDoubleFractionMask;
+    if (exponent != 0) {
+        return internal::Pack(false, exponent - internal::kDoubleBias + internal::kExponentBias,
+                              internal::kIntegerBit | (fraction << internal::kExtraBits));
+    }
+    // A subnormal double, fraction x 2^-1074: shifted up to the integer bit, bit 63.
     const int shift = std::countl_zero(fraction);
-    return internal::Pack(false, internal::kExponentBias - 1011 - shift, fraction << shift);
+    return internal::Pack(false, internal::kExponentBias + 63 + internal::kDoubleSubnormalScale - shift, fraction << shift);
 }
 
 // The scaled value of ToEighteenDigits rounded to an integer, ties to even. It lies from 10^16
@@ -37,12 +40,8 @@ Extended Magnitude(double volume)
 // below 10^18), so 3 to 10 bits lie below the point.
 std::uint64_t RoundToUInt64(const Extended& value)
 {
-    const int shift = 63 - (internal::BiasedExponent(value) - internal::kExponentBias);
-    const std::uint64_t significand = value.Significand();
-    const std::uint64_t kept = significand >> shift;
-    const std::uint64_t rest = significand & ((std::uint64_t{1} << shift) - 1);
-    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-    return kept + ((rest > half || (rest == half && (kept & 1) != 0)) ? 1u : 0u);
+    const int fractionBits = 63 - (internal::BiasedExponent(value) - internal::kExponentBias);
+    return internal::RoundShiftRight(internal::UInt128{value.Significand(), 0}, 64 + fractionBits).value;
 }
 
 // Eighteen significant digits as an integer S with 10^17 <= S < 10^18, and the decimal exponent

@@ -12,6 +12,17 @@
 
 namespace calc::internal {
 
+// The x87 control word whose arithmetic the core computes, 0x1332, field by field. The core has no
+// such word to set: it is what the tests set the hardware oracle to, and what Extended.h promises.
+inline constexpr std::uint16_t kFaultsMask = 0x003F;         // bits 0-5: a set bit masks that fault
+inline constexpr std::uint16_t kPassedFaults = 0x0032;       // denormal, underflow, precision masked;
+                                                             // invalid, zero divide, overflow raise
+inline constexpr std::uint16_t kPrecisionRoundingMask = 0x0F00;
+inline constexpr std::uint16_t kPrecision64ToNearest = 0x0300;  // bits 8-9: 64 bits; 10-11: ties to even
+inline constexpr std::uint16_t kInfinityControl = 0x1000;    // bit 12, ignored since the 387
+inline constexpr std::uint16_t kCoreControlWord = kInfinityControl | kPrecision64ToNearest | kPassedFaults;
+static_assert(kCoreControlWord == 0x1332);
+
 inline constexpr int kExponentBias = 0x3FFF;
 inline constexpr int kSpecialExponent = 0x7FFF;  // infinities and NaNs
 inline constexpr std::uint16_t kSignBit = 0x8000;
@@ -78,7 +89,11 @@ struct Rounded {
 };
 
 // x / 2^count rounded to the nearest integer, ties to even; count >= 64, so that the result fits
-// 64 bits or is exactly 2^64. This is the one place where the core rounds.
+// 64 bits or is exactly 2^64. Every binary rounding of the general routines, the conversions and
+// the volume text's scaled digits passes here. Two kinds of rounding do not: the inline fast paths
+// of the four operations (FastArithmetic.h) round their own words for speed, and
+// FastVersusGeneralTest holds each to this routine bit for bit; and the volume text rounds its
+// decimal digits (at the fifteenth, half up) in VolumeToText.cpp.
 constexpr Rounded RoundShiftRight(UInt128 x, int count)
 {
     if (count > 128) return {0, false};  // x < 2^128 <= half a unit

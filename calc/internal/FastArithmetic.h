@@ -3,7 +3,8 @@
 // nearly every call. Anything else (zeros, subnormals, infinities, NaNs, unsupported images, and
 // results that overflow or fall below the normal range) goes to the general routine, which does
 // the whole operation again. Both round the same exact value once, to nearest with ties to even,
-// so they give the same bits.
+// so they give the same bits: the fast paths with their own few instructions rather than
+// RoundPack, which FastVersusGeneralTest checks on every build.
 
 #include "calc/internal/ExtendedFormat.h"
 

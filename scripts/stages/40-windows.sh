@@ -5,10 +5,8 @@ set -euo pipefail
 scripts/install-deps core windows wine
 # The native results driver: the Windows build must print its output byte for byte
 # (ResultsMatchNative).
-native=build/results-native
-cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKUBATURNIK_UI_BACKEND=none -DKUBATURNIK_WERROR=ON >/dev/null
-cmake --build "$native" --target ResultsDriver
-cmake --preset windows -DKUBATURNIK_NATIVE_RESULTS_DRIVER="$PWD/$native/tests/crosscheck/ResultsDriver"
+native_driver=$(scripts/native-results-driver)
+cmake --preset windows -DKUBATURNIK_NATIVE_RESULTS_DRIVER="$native_driver"
 export WINEPREFIX=$PWD/build/windows/wine-prefix
 scripts/wine-prefix "$WINEPREFIX"
 cmake --build --preset windows

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Debian package: built with CPack, its desktop entry and metainfo validated, installed with
-# apt-get, started headless from its installed path, stopped with SIGTERM (exit code 0), purged,
+# apt-get, started from its installed path on a virtual display, stopped with SIGTERM (exit code 0), purged,
 # and checked to leave none of its files behind.
 set -euo pipefail
 scripts/install-deps core ui package
@@ -26,16 +26,19 @@ for size in 32 64 128 256; do
   [[ -s /usr/share/icons/hicolor/${size}x${size}/apps/kubaturnik.png ]] || { echo "no ${size}px icon" >&2; exit 1; }
 done
 
-# The installed program starts headless, keeps its window up, and ends with 0 on SIGTERM.
+# The installed program starts on a virtual display, shows its window (waited for, not guessed),
+# and ends with 0 on SIGTERM. A bus address that leads nowhere keeps Qt from launching a session
+# bus that would outlive it.
 log=$(mktemp)
-# A bus address that leads nowhere keeps Qt from launching a session bus that would outlive it.
-QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent /usr/bin/kubaturnik >"$log" 2>&1 &
-program=$!
-sleep 3
-kill -0 $program 2>/dev/null || { echo "the installed program did not stay up" >&2; cat "$log"; exit 1; }
-kill -TERM $program
-set +e; wait $program; rc=$?; set -e
-[[ $rc -eq 0 ]] || { echo "exit code $rc after SIGTERM" >&2; cat "$log"; exit 1; }
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent /usr/bin/kubaturnik &
+  program=$!
+  timeout 20 xdotool search --sync --onlyvisible --pid $program >/dev/null ||
+    { echo "the installed program showed no window" >&2; exit 1; }
+  kill -TERM $program
+  set +e; wait $program; rc=$?; set -e
+  [[ $rc -eq 0 ]] || { echo "exit code $rc after SIGTERM" >&2; exit 1; }
+' >"$log" 2>&1 || { cat "$log"; exit 1; }
 
 "${as_root[@]}" apt-get purge -y -q kubaturnik >/dev/null
 for f in "${files[@]}"; do

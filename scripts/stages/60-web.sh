@@ -5,13 +5,11 @@ set -euo pipefail
 scripts/install-deps core web
 
 # The native results driver, the reference the WebAssembly one must match.
-native=build/results-native
-cmake -S . -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKUBATURNIK_UI_BACKEND=none -DKUBATURNIK_WERROR=ON
-cmake --build "$native" --target ResultsDriver
+native_driver=$(scripts/native-results-driver)
 
 build=build/web-ci
 emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKUBATURNIK_WERROR=ON \
-  -DKUBATURNIK_NATIVE_RESULTS_DRIVER="$PWD/$native/tests/crosscheck/ResultsDriver"
+  -DKUBATURNIK_NATIVE_RESULTS_DRIVER="$native_driver"
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure --timeout 300
 

@@ -328,23 +328,6 @@ INSTANTIATE_TEST_SUITE_P(
                 return ToHardware(DoubleAsExtended(narrowed));
             }},
         UnaryOperation{
-            "RoundToInteger",
-            SpecialOperandsAnd({
-                {"1/2", Make(1, -1)},
-                {"just below 1/2", Image(0x3FFD, kAllOnes)},
-                {"just above 1/2", Image(0x3FFE, kTop | 1)},
-                {"3/2", Make(3, -1)},
-                {"5/2", Make(5, -1)},
-                {"2^63 - 1/2", Image(0x403D, kAllOnes)},
-                {"2^63", Make(1, 63)},
-                {"2^64 - 1", Make(kAllOnes, 0)},
-            }),
-            [](const Extended& a) { return a.RoundToInteger(); },
-            [](long double a) {
-                __asm__("frndint" : "+t"(a));
-                return a;
-            }},
-        UnaryOperation{
             "FromDouble", SpecialDoubles(),
             [](const Extended& a) { return Extended::FromDouble(ExtendedAsDouble(a)); },
             [](long double a) {

@@ -260,34 +260,6 @@ TEST(ExtendedConversion, ToDoubleRoundsOnceFromTheFullSignificand)
     ExpectMathError([&] { ToDouble(kLargest); }, kOverflow);
 }
 
-TEST(ExtendedConversion, RoundToIntegerTiesToEven)
-{
-    struct Case {
-        const char* name;
-        Extended value;
-        Extended expected;
-    };
-    const std::vector<Case> cases = {
-        {"half to even zero", Make(1, -1), Image(0, 0)},
-        {"just above half", Make(kTop | 1, -64), Make(1, 0)},
-        {"just below half", Make(kAllOnes, -65), Image(0, 0)},
-        {"one and a half up", Make(3, -1), Make(2, 0)},
-        {"two and a half down", Make(5, -1), Make(2, 0)},
-        {"negative, to negative zero", Make(1, -2, true), Image(0x8000, 0)},
-        {"negative halfway", Make(7, -1, true), Make(4, 0, true)},
-        {"carry into the next binade", Make(kAllOnes, -1), Make(1, 63)},
-        {"already integral", Make(kAllOnes, 0), Make(kAllOnes, 0)},
-        {"large", Make(1, 5000, true), Make(1, 5000, true)},
-        {"subnormal", Image(0, 12345), Image(0, 0)},
-        {"infinity", -kInfinity, -kInfinity},
-        {"quiet NaN", kQuietNaN, kQuietNaN},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_PRED2(SameImage, c.value.RoundToInteger(), c.expected);
-    }
-}
-
 TEST(ExtendedComparison, OrdersValuesAsNumbers)
 {
     const Extended zero;
@@ -338,10 +310,6 @@ TEST(ExtendedClassification, DescribesTheImage)
     EXPECT_TRUE(kInfinity.IsInfinite());
     EXPECT_FALSE(kInfinity.IsNaN());
     EXPECT_TRUE(kQuietNaN.IsNaN());
-    EXPECT_EQ(Make(1, 0).BinaryExponent(), 0);
-    EXPECT_EQ(Make(kAllOnes, -70).BinaryExponent(), -7);
-    EXPECT_EQ(kLargest.BinaryExponent(), 16383);
-    EXPECT_EQ(kSmallestSubnormal.BinaryExponent(), -16445);
     EXPECT_PRED2(SameImage, Make(5, 0, true).Abs(), Make(5, 0));
     EXPECT_PRED2(SameImage, -Make(5, 0), Make(5, 0, true));
     EXPECT_PRED2(SameImage, -Extended(), Image(0x8000, 0));

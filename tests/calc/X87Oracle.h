@@ -23,37 +23,12 @@
 
 #include "ExtendedBuilders.h"
 #include "Oracles.h"
+#include "Outcome.h"
 #include "calc/Extended.h"
 #include "calc/Failures.h"
+#include "calc/internal/ExtendedFormat.h"
 
 namespace kubaturnik_test {
-
-// What an operation gave: a value, or the message of the fault it raised.
-struct Outcome {
-    calc::Extended value;
-    std::optional<std::string> fault;
-};
-
-inline bool operator==(const Outcome& a, const Outcome& b)
-{
-    return a.fault == b.fault && (a.fault || calc::SameImage(a.value, b.value));
-}
-
-inline std::ostream& operator<<(std::ostream& out, const Outcome& outcome)
-{
-    if (outcome.fault) return out << '"' << *outcome.fault << '"';
-    calc::PrintTo(outcome.value, &out);
-    return out;
-}
-
-inline Outcome Software(const std::function<calc::Extended()>& operation)
-{
-    try {
-        return {operation(), std::nullopt};
-    } catch (const calc::MathError& error) {
-        return {calc::Extended(), error.what()};
-    }
-}
 
 // The fault the core's control word makes of the flags that the unit raised, the first of
 // invalid operation, division by zero and overflow.
@@ -83,13 +58,15 @@ inline std::uint16_t X87ControlWord()
 
 inline void SetX87ControlWord(std::uint16_t word) { __asm__ volatile("fldcw %0" : : "m"(word)); }
 
-// For its lifetime: 64-bit precision (bits 8-9 set), round to nearest (bits 10-11 clear), all
-// faults masked (bits 0-5) so that the unit reports them as flags.
+// For its lifetime: the core's precision and rounding, and all faults masked so that the unit
+// reports them as flags.
 class MaskedX87 {
 public:
     MaskedX87() : saved_(X87ControlWord())
     {
-        SetX87ControlWord(static_cast<std::uint16_t>((saved_ & ~0x0F00) | 0x0300 | 0x003F));
+        using namespace calc::internal;
+        SetX87ControlWord(static_cast<std::uint16_t>((saved_ & ~kPrecisionRoundingMask) |
+                                                     (kCoreControlWord & kPrecisionRoundingMask) | kFaultsMask));
     }
     ~MaskedX87() { SetX87ControlWord(saved_); }
     MaskedX87(const MaskedX87&) = delete;

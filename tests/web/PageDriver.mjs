@@ -1,6 +1,6 @@
 // Drives the calculator page as a user does: keys, clicks, the drop-down parts, the boxes. Controls
 // are found as a user (or a screen reader) finds them: the group box by its caption, a list or
-// field by the caption that names it, the result as the group box's bold label. It plays the rows of
+// field by the caption that names it, the result as the group box's output. It plays the rows of
 // the scenario table (ScenarioTable.mjs) too, finding the controls they name through the layout's
 // control map (tests/ui/web/ControlMap.cpp).
 
@@ -30,7 +30,7 @@ const pageHelpers = () => {
       return control;
     },
     result(caption) {
-      return [...this.group(caption).querySelectorAll('label')].find((l) => getComputedStyle(l).fontWeight === '700');
+      return this.group(caption).querySelector('output');
     },
     // What a label draws: a cut one hides its drawn part from screen readers.
     shown(label) {

@@ -141,7 +141,9 @@ const pageScenarios = [
         assert.ok(named('textbox', group, Quantity), `textbox ${group}`);
         assert.equal(named('button', group, 'Вычислить').description, group);
       }
-      assert.equal(await ui.page.evaluate(() => kbtTest.result('Кубатурник бруса').getAttribute('aria-live')), 'polite');
+      // A result is a status (announced politely), named by its caption.
+      const result = (await ui.page.accessibility.snapshot({ root: await ui.handle(() => kbtTest.result('Кубатурник бруса')) }));
+      assert.deepEqual([result.role, result.name], ['status', 'Объём бруса в кубических метрах:']);
       await ui.pick(Logs, Length, '8');
       await ui.pick(Logs, Diameter, '100');
       await ui.calculate(Logs);

@@ -1,5 +1,7 @@
 #include "ui/app/Form1Layout.h"
 
+#include "ui/toolkit/DialogFace.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,14 +40,15 @@ TControlLayout Box(std::string name, int left, int top, int width, int height, s
 TControlLayout Caption(std::string name, std::string parent, int left, int top, int width, std::string text,
                        std::string forControl = "")
 {
-    return {Label, std::move(name), std::move(parent), left, top, width, 13, std::move(text), {}, false,
-            NoTabOrder, "", "", std::move(forControl), ""};
+    return {Label, std::move(name), std::move(parent), left, top, width, toolkit::DialogFaceLineHeight,
+            std::move(text), {}, false, NoTabOrder, "", "", std::move(forControl), ""};
 }
 
 // A bold label that receives the result text; empty at start, so its design width is 5.
 TControlLayout Result(std::string name, std::string parent, int left, int top)
 {
-    return {Label, std::move(name), std::move(parent), left, top, 5, 13, "", {}, true, NoTabOrder, "", "", "", ""};
+    return {Label, std::move(name), std::move(parent), left, top, 5, toolkit::DialogFaceLineHeight, "", {}, true,
+            NoTabOrder, "", "", "", ""};
 }
 
 TControlLayout List(std::string name, std::string parent, int left, int top, int width,
@@ -87,10 +90,10 @@ TFormLayout MakeForm1Layout()
         .Top = 158,
         .ClientWidth = 738,
         .ClientHeight = 178,
-        .FontName = "MS Sans Serif",
-        .FontHeight = -11,
+        .FontName = toolkit::DialogFaceName,
+        .FontHeight = -toolkit::DialogFaceCharacterHeight,
         .DesignPixelsPerInch = 96,
-        .DesignTextHeight = 13,
+        .DesignTextHeight = toolkit::DialogFaceLineHeight,
         .Controls = {
             // Name, parent, left, top, width, [height,] text or entries, tab order, ...
             Box("GroupBox1", 248, 0, 241, 177, beams, 0),

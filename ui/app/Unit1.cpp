@@ -1,6 +1,7 @@
 #include "ui/app/Unit1.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "calc/Extended.h"
@@ -57,6 +58,8 @@ constexpr char LogLengthMark = ',';
 TForm1::TForm1(toolkit::TComponent* AOwner) : toolkit::TForm(AOwner)
 {
     ui::BuildForm(*this, ui::ScaledForScreen(ui::Form1Layout()), ui::Bindings(*this, Form1Published));
+    for (toolkit::TEdit* quantity : {Edit1, Edit2, Edit3})
+        quantity->SetNumericKeyboard(true);
 }
 
 // Each read is converted at once, so a failing text ends the handler before the next is read.

@@ -47,7 +47,7 @@ void TControl::SetText(std::string_view text)
 {
     text_ = text;
     if (peer_)
-        peer_->SetText(text_);
+        PushText();
 }
 
 void TControl::SetFont(const TFont& font)
@@ -93,10 +93,15 @@ TForm* TControl::ParentForm()
     return dynamic_cast<TForm*>(control);
 }
 
+void TControl::PushText()
+{
+    peer_->SetText(text_);
+}
+
 void TControl::InitializePeer()
 {
     peer_->SetFont(font_);
-    peer_->SetText(text_);
+    PushText();
     peer_->SetBounds(bounds_);
     peer_->SetEnabled(enabled_);
     peer_->SetAccessibleName(accessibleName_);

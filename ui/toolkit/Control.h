@@ -34,8 +34,6 @@ public:
     int Height() const { return bounds_.Height; }
     TRect BoundsRect() const { return bounds_; }
     void SetBounds(int left, int top, int width, int height);
-    void SetLeft(int left) { SetBounds(left, Top(), Width(), Height()); }
-    void SetTop(int top) { SetBounds(Left(), top, Width(), Height()); }
 
     // Caption and Text are one value (a button's caption, a field's text), UTF-8.
     virtual std::string Text() const { return text_; }
@@ -66,6 +64,8 @@ public:
 protected:
     // Asks the backend for this control's native widget inside `parent`.
     virtual std::unique_ptr<backend::ControlPeer> CreatePeer(backend::WinControlPeer& parent) = 0;
+    // Pushes the stored text into the existing peer (a label pushes what fits of it as well).
+    virtual void PushText();
     // Pushes every value into a freshly created peer; overriders call the base first.
     virtual void InitializePeer();
     // Creates the native widget (and, for containers, the children's) when the parent has one.

@@ -33,16 +33,6 @@ void TEdit::SetText(std::string_view text)
         AsEditPeer(Peer())->SetEditState(state_);
 }
 
-int TEdit::SelStart() const
-{
-    return HandleAllocated() ? AsEditPeer(Peer())->EditState().SelStart : state_.SelStart;
-}
-
-int TEdit::SelLength() const
-{
-    return HandleAllocated() ? AsEditPeer(Peer())->EditState().SelLength : state_.SelLength;
-}
-
 void TEdit::SetSelection(int start, int length)
 {
     TEditState state = HandleAllocated() ? AsEditPeer(Peer())->EditState() : state_;
@@ -52,6 +42,13 @@ void TEdit::SetSelection(int start, int length)
     state_ = state;
     if (HandleAllocated())
         AsEditPeer(Peer())->SetEditState(state_);
+}
+
+void TEdit::SetNumericKeyboard(bool numeric)
+{
+    numericKeyboard_ = numeric;
+    if (HandleAllocated())
+        AsEditPeer(Peer())->SetNumericKeyboard(numeric);
 }
 
 void TEdit::KeyPress(char& key)
@@ -79,6 +76,8 @@ void TEdit::InitializePeer()
 {
     TWinControl::InitializePeer();
     AsEditPeer(Peer())->SetEditState(state_);
+    if (numericKeyboard_)
+        AsEditPeer(Peer())->SetNumericKeyboard(true);
 }
 
 void TEdit::DestroyHandle()

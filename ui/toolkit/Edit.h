@@ -17,9 +17,12 @@ public:
     std::string Text() const override;
     void SetText(std::string_view text) override;
 
-    int SelStart() const;
-    int SelLength() const;
     void SetSelection(int start, int length);
+
+    // A field of whole numbers: a touch screen offers its digit keyboard for it. Only a hint to
+    // the keyboard; what the field takes is OnKeyPress's.
+    bool NumericKeyboard() const { return numericKeyboard_; }
+    void SetNumericKeyboard(bool numeric);
 
 protected:
     std::unique_ptr<backend::ControlPeer> CreatePeer(backend::WinControlPeer& parent) override;
@@ -31,6 +34,7 @@ protected:
 private:
     char KeyPressed(char key) noexcept override;
     TEditState state_;
+    bool numericKeyboard_ = false;
 };
 
 } // namespace toolkit

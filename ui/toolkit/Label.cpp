@@ -9,7 +9,7 @@ TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {}
 
 void TLabel::SetText(std::string_view text)
 {
-    TControl::SetText(text);
+    StoreText(text);
     AdjustBounds();
 }
 
@@ -24,10 +24,8 @@ void TLabel::AdjustBounds()
 {
     backend::Backend* backend = CurrentBackend();
     shown_ = StoredText();
-    if (backend == nullptr) {
-        ShowFitted();
-        return;
-    }
+    if (backend == nullptr)
+        return; // no backend, no peer: nothing to measure or show
     if (Parent() != nullptr) {
         const int room = Parent()->TextRoomRight() - Left();
         shown_ = FittedText(StoredText(), room, [&](std::string_view text) {
@@ -36,13 +34,13 @@ void TLabel::AdjustBounds()
     }
     const TSize size = backend->MeasureText(Font(), shown_);
     ChangeBounds({Left(), Top(), size.Width, size.Height});
-    ShowFitted();
+    if (Peer() != nullptr)
+        PushText();
 }
 
-void TLabel::ShowFitted()
+void TLabel::PushText()
 {
-    if (auto* peer = static_cast<backend::LabelPeer*>(Peer()))
-        peer->SetShownText(shown_);
+    static_cast<backend::LabelPeer*>(Peer())->SetCaption(StoredText(), shown_);
 }
 
 std::unique_ptr<backend::ControlPeer> TLabel::CreatePeer(backend::WinControlPeer& parent)
@@ -54,7 +52,6 @@ std::unique_ptr<backend::ControlPeer> TLabel::CreatePeer(backend::WinControlPeer
 void TLabel::InitializePeer()
 {
     TControl::InitializePeer(); // sized in CreatePeer, in the font it has now
-    ShowFitted();
     // The buddy may be created after the label; the form ties them once all exist.
     if (focusControl_ != nullptr && focusControl_->HandleAllocated())
         static_cast<backend::LabelPeer*>(Peer())->SetFocusControl(focusControl_->WinPeer());

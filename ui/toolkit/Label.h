@@ -27,9 +27,9 @@ public:
 protected:
     std::unique_ptr<backend::ControlPeer> CreatePeer(backend::WinControlPeer& parent) override;
     void InitializePeer() override;
+    void PushText() override;
 
 private:
-    void ShowFitted();
 
     TWinControl* focusControl_ = nullptr;
     std::string shown_;

@@ -65,12 +65,13 @@ class GroupBoxPeer : public WinControlPeer {};
 
 class ButtonPeer : public WinControlPeer {};
 
-// SetText gives a label its whole caption; SetShownText follows with what it draws: the same, or
-// the caption's beginning with "…" when the whole would not fit. A cut label offers its whole
-// caption as its tooltip; accessibility reads the whole caption as the label's value.
+// A label's text comes only through SetCaption (never SetText): the whole caption and what it
+// draws of it, the same or the caption's beginning with "…" when the whole would not fit. A cut
+// label offers its whole caption as its tooltip; accessibility reads the whole caption as the
+// label's value.
 class LabelPeer : public ControlPeer {
 public:
-    virtual void SetShownText(const std::string& shown) = 0;
+    virtual void SetCaption(const std::string& whole, const std::string& shown) = 0;
     // The control that the label names for accessibility (its buddy); null for none.
     virtual void SetFocusControl(WinControlPeer* control) = 0;
 };
@@ -79,6 +80,8 @@ class EditPeer : public WinControlPeer {
 public:
     virtual TEditState EditState() const = 0;
     virtual void SetEditState(const TEditState& state) = 0;
+    // The keyboard a touch screen offers (digits for a numeric field); desktops have one keyboard.
+    virtual void SetNumericKeyboard(bool) {}
 };
 
 class ComboBoxPeer : public WinControlPeer {

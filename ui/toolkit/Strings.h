@@ -13,7 +13,6 @@ public:
     int Count() const { return static_cast<int>(items_.size()); }
     // The entry at `index`; the empty text for any index outside the list (-1 among them).
     std::string Strings(int index) const;
-    const std::string& operator[](int index) const { return items_.at(index); }
     const std::vector<std::string>& Items() const { return items_; }
 
     void Assign(std::vector<std::string> items);

@@ -29,9 +29,10 @@ struct TRect {
 
 // A font as the layout gives it. Height in pixels: negative is the character height (the em size
 // without internal leading), positive the whole cell height, as the window descriptions count it.
+// The default, no name and height 0, is the backend's own default font.
 struct TFont {
-    std::string Name = "MS Sans Serif";
-    int Height = -11;
+    std::string Name;
+    int Height = 0;
     bool Bold = false;
     friend bool operator==(const TFont&, const TFont&) = default;
 };

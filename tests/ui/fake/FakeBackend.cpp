@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "ui/toolkit/rules/AnsiCodePage.h"
+#include "ui/toolkit/rules/KeyRules.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/rules/Utf8.h"
 
@@ -99,21 +100,34 @@ bool IsEditingMove(TKey key)
     return key == TKey::Home || key == TKey::End || key == TKey::Left || key == TKey::Right;
 }
 
-// The character a key gives in the ANSI code page (Ctrl+letter 1 to 26), or 0 for none.
+// The keystroke as the key rules see it.
+toolkit::TKeyInput KeyInputOf(TKey key, TModifiers modifiers)
+{
+    toolkit::TKeyInput input;
+    input.Modifiers = ((modifiers & windowtest::Shift) != 0 ? toolkit::ShiftKey : 0u) |
+                      ((modifiers & windowtest::Ctrl) != 0 ? toolkit::CtrlKey : 0u) |
+                      ((modifiers & windowtest::Alt) != 0 ? toolkit::AltKey : 0u);
+    const int code = static_cast<int>(key);
+    if (key == TKey::Backspace)
+        input.Key = toolkit::TKeyCode::Backspace;
+    else if (key == TKey::Enter)
+        input.Key = toolkit::TKeyCode::Enter;
+    else if (key == TKey::Escape)
+        input.Key = toolkit::TKeyCode::Escape;
+    else if (code >= 'A' && code <= 'Z')
+        input.Key = toolkit::LetterKey(static_cast<char>(code));
+    return input;
+}
+
+char ControlCharacterOf(TKey key, TModifiers modifiers) { return toolkit::ControlCharacterOf(KeyInputOf(key, modifiers)); }
+
+// The character a key gives in the ANSI code page: the key rules' control character, or Space's
+// text (the one printable key the drivers press), or 0 for none.
 char CharacterOfKey(TKey key, TModifiers modifiers)
 {
-    const int code = static_cast<int>(key);
-    if ((modifiers & windowtest::Alt) != 0)
-        return 0;
-    if ((modifiers & windowtest::Ctrl) != 0)
-        return code >= 'A' && code <= 'Z' ? static_cast<char>(code - 'A' + 1) : 0;
-    switch (key) {
-    case TKey::Backspace: return '\b';
-    case TKey::Enter: return '\r';
-    case TKey::Escape: return '\x1b';
-    case TKey::Space: return ' ';
-    default: return 0;
-    }
+    if (const char control = ControlCharacterOf(key, modifiers))
+        return control;
+    return key == TKey::Space && (modifiers & (windowtest::Ctrl | windowtest::Alt)) == 0 ? ' ' : 0;
 }
 
 } // namespace
@@ -180,7 +194,7 @@ void FakeComboBox::Edited()
 
 void FakeComboBox::Pressed(TKey key, TModifiers modifiers)
 {
-    if (key == TKey::Backspace && (modifiers & (windowtest::Ctrl | windowtest::Alt)) == 0) {
+    if (key == TKey::Backspace && ControlCharacterOf(key, modifiers) == '\b') {
         const toolkit::TComboAnswer answer = events_.BackspaceTyped(EditPart.State);
         if (answer.Consumed) {
             Answer(answer);
@@ -238,22 +252,11 @@ FakeBox::FakeBox(windowtest::TBoxKind kind, std::string caption, std::string tex
 
 void FakeBox::Press(TKey key, TModifiers modifiers)
 {
-    switch (key) {
-    case TKey::Enter:
-    case TKey::Escape:
-    case TKey::Space:
-        if (modifiers == windowtest::NoModifier)
-            open_ = false;
-        break;
-    case TKey::F4:
-        if (modifiers == windowtest::Alt)
-            open_ = false;
-        break;
-    default:
-        if (key == windowtest::Letter('C') && modifiers == windowtest::Ctrl && copyRequested_)
-            copyRequested_();
-        break;
-    }
+    if (toolkit::AnswerBoxKey(KeyInputOf(key, modifiers), [this] { open_ = false; }, copyRequested_))
+        return;
+    // What the focused button and the window do themselves: Space presses OK, Alt+F4 closes.
+    if ((key == TKey::Space && modifiers == windowtest::NoModifier) || (key == TKey::F4 && modifiers == windowtest::Alt))
+        open_ = false;
 }
 
 // ---- The peers behind the backend's interfaces -----------------------------------------------
@@ -293,7 +296,11 @@ class LabelPeer final : public Peer<backend::LabelPeer, FakeLabel> {
 public:
     using Peer::Peer;
     void SetFocusControl(backend::WinControlPeer* control) override { FocusControl = control; }
-    void SetShownText(const std::string& shown) override { Shown = shown; }
+    void SetCaption(const std::string& whole, const std::string& shown) override
+    {
+        Text = whole;
+        Shown = shown;
+    }
 };
 
 class ButtonPeer final : public WinPeer<backend::ButtonPeer, FakeButton> {

@@ -14,6 +14,7 @@
 
 #include "tests/ui/qt/BoxTesting.h"
 #include "ui/app/Frame.h"
+#include "ui/toolkit/DialogFace.h"
 #include "ui/toolkit/Toolkit.h"
 
 namespace {
@@ -61,7 +62,7 @@ private slots:
         auto* frame = new toolkit::TGroupBox(form);
         frame->SetBounds(0, 0, 300, 120);
         frame->SetCaption("Frame");
-        frame->SetFont({"MS Sans Serif", -11, true});
+        frame->SetFont({toolkit::DialogFaceName, -toolkit::DialogFaceCharacterHeight, true});
         frame->SetParent(form);
         list = new toolkit::TComboBox(form);
         list->SetBounds(8, 20, 100, 21);
@@ -86,8 +87,7 @@ private slots:
         button->SetTabOrder(2);
         button->SetParent(frame);
         label = new toolkit::TLabel(form);
-        label->SetLeft(120);
-        label->SetTop(20);
+        label->SetBounds(120, 20, 0, 0);
         label->SetParent(frame);
         form->Show();
         QVERIFY(QTest::qWaitForWindowExposed(Native<QWidget>(*form)));
@@ -274,7 +274,7 @@ private slots:
 
     void labelSizesItselfToItsText()
     {
-        label->SetFont({"MS Sans Serif", -11, false});
+        label->SetFont({toolkit::DialogFaceName, -toolkit::DialogFaceCharacterHeight, false});
         label->SetCaption("Ширина в миллиметрах:");
         QCOMPARE(label->Height(), 13);
         QCOMPARE(label->Width(), 122); // the design width with the metric-compatible face

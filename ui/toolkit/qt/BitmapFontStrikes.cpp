@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "ui/toolkit/DialogFace.h"
+
 namespace toolkit {
 
 namespace {
@@ -79,7 +81,7 @@ std::vector<TBitmapStrike> SingleStrikeCopies(std::string_view fontFile)
 
 int DesignTextHeightOfEm(int emPixels)
 {
-    return (emPixels * 13 * 2 + 11) / (11 * 2);
+    return (emPixels * DialogFaceLineHeight * 2 + DialogFaceCharacterHeight) / (DialogFaceCharacterHeight * 2);
 }
 
 std::optional<int> FittingStrike(int emPixels, const std::vector<int>& strikeTextHeights)

@@ -2,11 +2,13 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
 
+#include "ui/toolkit/DialogFace.h"
 #include "ui/toolkit/rules/AnsiCodePage.h"
 #include "ui/toolkit/qt/QtWindowFont.h"
 
@@ -34,7 +36,7 @@ TRect FromQt(const QRect& rect)
 
 QFont ToQt(const TFont& font)
 {
-    const bool windowFont = font.Name == "MS Sans Serif";
+    const bool windowFont = font.Name == DialogFaceName;
     // A negative height is the em size; a positive one the cell height, of which the em is about
     // the font's share of ascent plus descent.
     int pixels = font.Height < 0 ? -font.Height : font.Height;
@@ -44,8 +46,8 @@ QFont ToQt(const TFont& font)
         pixels = pixels * 100 / std::max(1, QFontMetrics(probe).height());
     }
     pixels = std::max(1, pixels);
-    QFont qfont = windowFont ? WindowSansSerif(pixels) : QFont(ToQt(font.Name));
-    if (!windowFont)
+    QFont qfont = windowFont ? WindowSansSerif(pixels) : font.Name.empty() ? QGuiApplication::font() : QFont(ToQt(font.Name));
+    if (!windowFont && font.Height != 0)
         qfont.setPixelSize(pixels);
     // Set explicitly, so that a bold group box's caption font never reaches the controls inside.
     qfont.setWeight(font.Bold ? QFont::Bold : QFont::Normal);
@@ -122,26 +124,35 @@ void ApplyEditState(QLineEdit& edit, const TEditState& state)
         edit.setCursorPosition(start);
 }
 
+TKeyInput KeyInputOf(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    TKeyInput input;
+    input.Modifiers = (modifiers.testFlag(Qt::ShiftModifier) ? ShiftKey : 0u) |
+                      (modifiers.testFlag(Qt::ControlModifier) ? CtrlKey : 0u) |
+                      (modifiers.testFlag(Qt::AltModifier) ? AltKey : 0u) |
+                      (modifiers.testFlag(Qt::MetaModifier) ? MetaKey : 0u);
+    const int key = event.key();
+    if (key == Qt::Key_Backspace)
+        input.Key = TKeyCode::Backspace;
+    else if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        input.Key = TKeyCode::Enter;
+    else if (key == Qt::Key_Escape)
+        input.Key = TKeyCode::Escape;
+    else if (key >= Qt::Key_A && key <= Qt::Key_Z)
+        input.Key = LetterKey(static_cast<char>('A' + (key - Qt::Key_A)));
+    return input;
+}
+
 std::optional<char> TypedAnsiKey(const QKeyEvent& event)
 {
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    const bool ctrl = modifiers.testFlag(Qt::ControlModifier);
-    const bool alt = modifiers.testFlag(Qt::AltModifier);
-    switch (event.key()) {
-    case Qt::Key_Backspace:
-        return ctrl ? '\x7f' : '\b';
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return ctrl ? '\n' : '\r';
-    case Qt::Key_Escape:
-        return '\x1b';
-    default:
-        break;
-    }
+    const TKeyInput input = KeyInputOf(event);
+    if (const char control = ControlCharacterOf(input))
+        return control;
+    const bool ctrl = (input.Modifiers & CtrlKey) != 0;
+    const bool alt = (input.Modifiers & AltKey) != 0;
     if (alt && !ctrl)
         return std::nullopt; // a menu key, not a character
-    if (ctrl && !alt && event.key() >= Qt::Key_A && event.key() <= Qt::Key_Z)
-        return static_cast<char>(event.key() - Qt::Key_A + 1);
     const QString text = event.text();
     const std::u32string characters = text.toStdU32String();
     if (characters.size() != 1 || characters[0] < 0x20 || characters[0] == 0x7f)

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "ui/toolkit/Types.h"
+#include "ui/toolkit/rules/KeyRules.h"
 
 class QKeyEvent;
 class QLineEdit;
@@ -36,10 +37,12 @@ QIcon ToQt(const TIconImage& image);
 TEditState EditStateOf(const QLineEdit& edit);
 void ApplyEditState(QLineEdit& edit, const TEditState& state);
 
-// The character a keystroke types, as one byte of the ANSI code page: Backspace 8, Ctrl+Backspace
-// 127, Enter 13, Ctrl+Enter 10, Esc 27, Ctrl+letter 1 to 26, a printable character its byte ('?'
-// when the code page lacks it). Nothing for keys that type no character (Delete, arrows, Tab ...)
-// and for text of more than one character.
+// The keystroke as the key rules see it (KeyRules.h).
+TKeyInput KeyInputOf(const QKeyEvent& event);
+// The character a keystroke types, as one byte of the ANSI code page: the control character that
+// ControlCharacterOf gives, else a printable character its byte ('?' when the code page lacks it).
+// Nothing for keys that type no character (Delete, arrows, Tab, Alt+Backspace ...) and for text of
+// more than one character.
 std::optional<char> TypedAnsiKey(const QKeyEvent& event);
 // The byte's character in Qt's terms.
 QString AnsiToQt(char byte);

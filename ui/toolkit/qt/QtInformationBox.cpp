@@ -57,12 +57,6 @@ TDialogUnits DialogUnitsOf(const QFont& font)
     return {(letters / 26 + 1) / 2, metrics.height()};
 }
 
-bool OnlyModifier(const QKeyEvent& event, Qt::KeyboardModifiers wanted)
-{
-    const Qt::KeyboardModifiers relevant = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    return (event.modifiers() & relevant) == wanted;
-}
-
 class InformationBox : public QDialog {
 public:
     InformationBox(QWidget* owner, const backend::InformationBoxRequest& request, const QFont& font)
@@ -122,29 +116,10 @@ protected:
     }
 
 private:
-    // Enter and Esc close the box only with Shift, Ctrl and Alt up; Ctrl+C (Ctrl alone) copies.
+    // What the box does with a key is the key rules' (BoxKeyAction); Space stays the button's.
     bool HandleKey(QKeyEvent& event)
     {
-        switch (event.key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (OnlyModifier(event, Qt::NoModifier))
-                accept();
-            return true;
-        case Qt::Key_Escape:
-            if (OnlyModifier(event, Qt::NoModifier))
-                reject();
-            return true;
-        case Qt::Key_C:
-            if (OnlyModifier(event, Qt::ControlModifier)) {
-                if (copyRequested_)
-                    copyRequested_();
-                return true;
-            }
-            return false;
-        default:
-            return false;
-        }
+        return AnswerBoxKey(KeyInputOf(event), [this] { accept(); }, copyRequested_);
     }
 
     void Centre(TSize outer)

@@ -69,8 +69,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-        const bool plain = modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier;
         switch (event->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
@@ -81,7 +79,8 @@ protected:
                 event->ignore();
             return;
         case Qt::Key_Backspace:
-            if (plain) {
+            // Completion answers the keystroke that types Backspace; Ctrl+Backspace stays Qt's.
+            if (ControlCharacterOf(KeyInputOf(*event)) == '\b') {
                 ApplyAnswer(events_.BackspaceTyped(EditStateOf(*lineEdit())));
                 event->accept();
                 return;

@@ -161,18 +161,15 @@ public:
         static const bool installed = (QAccessible::installFactory(&LabelAccessibleFactory), true);
         (void)installed;
     }
-    void SetText(const std::string& text) override
+    void SetText(const std::string& text) override { SetCaption(text, text); } // the front uses SetCaption
+    void SetCaption(const std::string& whole, const std::string& shown) override
     {
-        widget()->SetWholeText(ToQt(text));
-        SetShownText(text);
-        QAccessibleValueChangeEvent changed(widget(), widget()->WholeText());
-        QAccessible::updateAccessibility(&changed);
-    }
-    void SetShownText(const std::string& shown) override
-    {
+        widget()->SetWholeText(ToQt(whole));
         widget()->setText(ToQt(shown));
         const bool cut = widget()->text() != widget()->WholeText();
         widget()->setToolTip(cut ? widget()->WholeText() : QString());
+        QAccessibleValueChangeEvent changed(widget(), widget()->WholeText());
+        QAccessible::updateAccessibility(&changed);
     }
     void SetFocusControl(backend::WinControlPeer* control) override
     {

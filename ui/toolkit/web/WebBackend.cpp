@@ -8,12 +8,13 @@
 #include "ui/toolkit/web/WebBoxes.h"
 #include "ui/toolkit/web/WebControls.h"
 #include "ui/toolkit/web/WebFailures.h"
+#include "ui/toolkit/web/WebText.h"
 
 extern "C" {
 // WebLibrary.js: suspends the module until the topmost box reports an event (TBoxEvent).
 int kubaturnik_wait_box();
 
-// The page's one way into the module (WebPage.js): an event of `kind` for the peer at `target`.
+// The page's one way into the module (page/Batch.js): an event of `kind` for the peer at `target`.
 EMSCRIPTEN_KEEPALIVE int kubaturnik_event(int kind, std::uintptr_t target, int argument)
 {
     const int answer = reinterpret_cast<toolkit::web::TEventTarget*>(target)->HandleEvent(
@@ -104,7 +105,7 @@ int WebBackend::HandleEvent(TEventKind kind, int)
 void WebBackend::RunModal(const val& dialog, const val& button, const std::function<void()>& copy)
 {
     Batch().Flush(); // the window as it stands behind the box
-    Page().call<void>("openBox", dialog, button, static_cast<bool>(copy));
+    Page().call<void>("openBox", dialog, button, BoxKeyTable(static_cast<bool>(copy)));
     while (!quitting_) {
         Batch().Flush();
         const auto event = static_cast<TBoxEvent>(kubaturnik_wait_box());
@@ -154,6 +155,11 @@ TScreenMetrics WebBackend::ScreenMetrics()
     // CSS pixels are 96 to the inch whatever the screen; the browser scales them.
     val screen = val::global("screen");
     return {{0, 0, screen["width"].as<int>(), screen["height"].as<int>()}, 96};
+}
+
+char WebBackend::DecimalMark()
+{
+    return static_cast<char>(Page().call<int>("decimalMark"));
 }
 
 TSize WebBackend::MeasureText(const TFont& font, std::string_view text)

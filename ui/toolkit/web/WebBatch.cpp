@@ -18,6 +18,11 @@ void TPageBatch::RemoveElement(int element)
     Add("x", element);
 }
 
+void TPageBatch::Retag(int element, const char* tag)
+{
+    Add("r", element, tag);
+}
+
 int TPageBatch::NewLink(std::uintptr_t address)
 {
     const int link = ++links_;

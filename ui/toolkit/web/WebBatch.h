@@ -27,11 +27,13 @@ public:
     // A new element `tag` of the class (may be empty); its number.
     int NewElement(const char* tag, const char* className);
     void RemoveElement(int element);
+    // The element becomes one of another tag: the same number, attributes, children and place.
+    void Retag(int element, const char* tag);
     // An object { peer: address } the page sends a peer's events with; DropLink sets it to 0.
     int NewLink(std::uintptr_t address);
     void DropLink(int link);
 
-    // A method of the page's script object (WebPage.js) with the arguments.
+    // A method of the page's script object (page/*.js) with the arguments.
     template <class... Args>
     void Call(const char* method, const Args&... args)
     {

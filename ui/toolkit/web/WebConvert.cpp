@@ -2,28 +2,31 @@
 
 #include <cstdlib>
 
+#include "ui/toolkit/DialogFace.h"
 #include "ui/toolkit/web/WebPeer.h"
 
 namespace toolkit::web {
 
 namespace {
 
-// The window font is 11 pixels high with a 13-pixel line at 96 dpi; other heights keep that ratio.
-constexpr int DesignCharacterHeight = 11;
-constexpr int DesignLineHeight = 13;
-
+// Heights keep the dialog face's ratio of character height to line height; the backend's own
+// default font (height 0) is the dialog face's size.
 int CharacterHeight(const TFont& font)
 {
-    return font.Height < 0 ? -font.Height : (font.Height * DesignCharacterHeight + DesignLineHeight / 2) / DesignLineHeight;
+    if (font.Height == 0)
+        return DialogFaceCharacterHeight;
+    return font.Height < 0 ? -font.Height
+                           : (font.Height * DialogFaceCharacterHeight + DialogFaceLineHeight / 2) / DialogFaceLineHeight;
 }
 
-// The design face is served with the page, but a browser may draw nothing of a face without
-// outlines: the page's script names it in --kbt-design-family only where the browser draws it,
-// with the outline faces of the nearest widths behind it (WebPage.js).
+// The design face has bitmaps only, which browsers do not draw: the style sheet's
+// --kbt-design-family names the outline faces of the nearest widths in its place (kubaturnik.css).
 std::string FontFamilies(const std::string& name)
 {
-    if (name == "MS Sans Serif")
+    if (name == DialogFaceName)
         return "var(--kbt-design-family)";
+    if (name.empty())
+        return "sans-serif";
     return "\"" + name + "\", sans-serif";
 }
 
@@ -32,7 +35,8 @@ std::string FontFamilies(const std::string& name)
 int CssLineHeight(const TFont& font)
 {
     return font.Height > 0 ? font.Height
-                           : (CharacterHeight(font) * DesignLineHeight + DesignCharacterHeight / 2) / DesignCharacterHeight;
+                           : (CharacterHeight(font) * DialogFaceLineHeight + DialogFaceCharacterHeight / 2) /
+                                 DialogFaceCharacterHeight;
 }
 
 std::string CssFont(const TFont& font)

@@ -21,16 +21,20 @@ public:
     void SetText(const std::string& text) override { Batch().Set(Outer(), "value", text); }
     TEditState EditState() const override { return EditStateOf(Outer()); }
     void SetEditState(const TEditState& state) override { ApplyEditState(Outer(), state); }
+    void SetNumericKeyboard(bool numeric) override { SetOrRemoveAttribute(Outer(), "inputmode", numeric ? "numeric" : ""); }
 
 private:
     int HandleEvent(TEventKind kind, int argument) override
     {
         switch (kind) {
         case TEventKind::EditKey: {
-            // A control character: the same byte back keeps the keystroke's own effect.
-            const char key = static_cast<char>(argument);
+            // A keystroke: -1 keeps its own effect (it types no control character, or the front
+            // takes that character as it is).
+            const char key = ControlCharacterOf(UnpackKeyInput(argument));
+            if (key == 0)
+                return -1;
             const char answer = events_.KeyPressed(key);
-            return answer == key ? argument : CharacterToInsert(answer);
+            return answer == key ? -1 : CharacterToInsert(answer);
         }
         case TEventKind::EditChar: {
             const auto typed = static_cast<char32_t>(argument);

@@ -1,15 +1,16 @@
 #pragma once
-// What the page's script (WebPage.js) sends to the module: one entry point, kubaturnik_event, with
-// the kind of event, the peer it is for and one number. The numbers are the script's too.
+// What the page's script (page/*.js) sends to the module: one entry point, kubaturnik_event, with
+// the kind of event, the peer it is for and one number. The build writes these numbers for the
+// script (page/WriteEventNumbers.cmake): each enum stays `enum class TName : int { Name = number }`.
 
 namespace toolkit::web {
 
 enum class TEventKind : int {
     Click = 1,           // a button was pressed (click, Enter or Space)
-    EditKey = 2,         // a control character typed into a field (Backspace 8, Ctrl+letter 1..26)
+    EditKey = 2,         // a keystroke in a field (its packed inputs, see UnpackKeyInput)
     EditChar = 3,        // a printable character (code point) typed into a field
     ComboChar = 4,       // a printable character (code point) typed into a list's edit part
-    ComboBackspace = 5,  // Backspace in a list's edit part
+    ComboBackspace = 5,  // Backspace in a list's edit part (its packed inputs)
     ComboStep = 6,       // an arrow key: +1 down, -1 up
     ComboPicked = 7,     // a click on an entry of the opened drop-down part (its index)
     ComboToggle = 8,     // Alt+Down, F4, Enter or Esc while open, the drop-down button, leaving it

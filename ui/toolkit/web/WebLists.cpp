@@ -34,7 +34,7 @@ public:
         batch.SetAttribute(button_, "aria-hidden", "true");
         batch.CallOn(Outer(), "appendChild", TElementRef{input_});
         batch.CallOn(Outer(), "appendChild", TElementRef{button_});
-        batch.Call("appendToBody", TElementRef{listbox_});
+        batch.Call("appendToPage", TElementRef{listbox_});
         batch.Call("listenToCombo", TElementRef{Outer()}, TElementRef{input_}, TElementRef{button_},
                    TElementRef{listbox_}, link_.Handle());
     }
@@ -73,8 +73,13 @@ private:
         switch (kind) {
         case TEventKind::ComboChar:
             return CharTyped(static_cast<char32_t>(argument));
-        case TEventKind::ComboBackspace:
+        case TEventKind::ComboBackspace: {
+            // Only the keystroke that types Backspace completes; Ctrl+Backspace stays the browser's.
+            const TKeyInput input = UnpackKeyInput(argument);
+            if (input.Key != TKeyCode::Backspace || ControlCharacterOf(input) != '\b')
+                return 0;
             return Apply(events_.BackspaceTyped(EditState())) ? 1 : 0;
+        }
         case TEventKind::ComboStep:
             Step(argument);
             return 0;

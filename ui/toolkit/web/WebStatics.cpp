@@ -1,5 +1,6 @@
 // Controls that take no input: the group box (a named group with its caption on its frame line)
-// and the label (static text; a change of its text is announced politely, as results are).
+// and the label (static text). A label that a caption names is a result: an <output>, whose
+// changes a screen reader announces politely (its implicit status role), named by that caption.
 
 #include "ui/toolkit/web/WebControls.h"
 #include "ui/toolkit/web/WebPeer.h"
@@ -23,11 +24,11 @@ public:
 
     void SetText(const std::string& text) override { Batch().Set(caption_, "textContent", text); }
     void SetFont(const TFont& font) override { SetCssFont(caption_, font); }
-    // In a narrow page the group boxes stand one under another in their order from left to right.
+    // A narrow page scales each group box to its own width.
     void SetBounds(const TRect& bounds) override
     {
         TWebWinPeer::SetBounds(bounds);
-        Batch().SetStyle(Outer(), "--kbt-order", std::to_string(bounds.Left));
+        Batch().SetStyle(Outer(), "--kbt-width", std::to_string(bounds.Width));
     }
     void SetTabStop(bool) override {} // a group box never takes the focus
     void SetFocus() override {}
@@ -40,17 +41,15 @@ private:
 
 // A label shows its caption, or its beginning with "…" when the whole does not fit. A cut label
 // offers the whole caption as its tooltip, and a screen reader reads (and announces) the whole
-// caption: the page keeps it in the label as visually hidden text (WebPage.js).
+// caption: the page keeps it in the label as visually hidden text (page/Controls.js).
 class LabelPeer final : public TWebPeer<backend::LabelPeer> {
 public:
-    explicit LabelPeer(backend::WinControlPeer& parent) : TWebPeer(&parent, Batch().NewElement("label", "kbt-label"))
-    {
-        Batch().SetAttribute(Outer(), "aria-live", "polite");
-    }
+    explicit LabelPeer(backend::WinControlPeer& parent) : TWebPeer(&parent, Batch().NewElement("label", "kbt-label")) {}
 
-    // The whole caption is drawn with what the label shows of it, which always follows.
-    void SetText(const std::string& text) override { whole_ = text; }
-    void SetShownText(const std::string& shown) override { Batch().Call("showLabelText", TElementRef{Outer()}, whole_, shown); }
+    void SetCaption(const std::string& whole, const std::string& shown) override
+    {
+        Batch().Call("showLabelText", TElementRef{Outer()}, whole, shown);
+    }
     // A label sizes itself to its text; the browser's own measure of the text wins over the
     // layer's, so a late font never cuts a caption.
     void SetBounds(const TRect& bounds) override
@@ -59,20 +58,21 @@ public:
     }
     void SetFocusControl(backend::WinControlPeer* control) override
     {
-        if (control == nullptr) {
-            Batch().Set(Outer(), "htmlFor", "");
+        Batch().Set(Outer(), "htmlFor", control == nullptr ? std::string() : ElementOf(*control).FocusableId());
+    }
+    // Only a result is named (by its caption): a label's own name is its text.
+    void SetAccessibleName(const std::string& name) override
+    {
+        if (name.empty())
             return;
-        }
-        TWebElement& named = ElementOf(*control);
-        Batch().Set(Outer(), "htmlFor", named.FocusableId());
-        // A screen reader's reading order is the page's: the caption comes right before what it
-        // names (when both stand in one group box). Where each stands on the screen is its own.
-        if (named.Parent() == Parent())
-            Batch().CallOn(named.Outer(), "before", TElementRef{Outer()});
+        if (!result_)
+            Batch().Retag(Outer(), "output");
+        result_ = true;
+        Batch().SetAttribute(Outer(), "aria-label", name);
     }
 
 private:
-    std::string whole_;
+    bool result_ = false;
 };
 
 } // namespace

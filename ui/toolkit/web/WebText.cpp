@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/toolkit/rules/AnsiCodePage.h"
+#include "ui/toolkit/web/WebEvents.h"
 #include "ui/toolkit/web/WebPeer.h"
 
 namespace toolkit::web {
@@ -13,6 +14,35 @@ int CharacterToInsert(char answer)
     if (code < 0x20 || code == 0x7f)
         return 0;
     return static_cast<int>(FromAnsi(answer));
+}
+
+TKeyInput UnpackKeyInput(int packed)
+{
+    const int key = packed & 0xff;
+    const bool known = key == int(TKeyCode::Backspace) || key == int(TKeyCode::Enter) ||
+                       key == int(TKeyCode::Escape) || (key >= 'A' && key <= 'Z');
+    return {known ? static_cast<TKeyCode>(key) : TKeyCode::Other, static_cast<unsigned>(packed >> 8) & 0xfu};
+}
+
+val BoxKeyTable(bool canCopy)
+{
+    val table = val::object();
+    const auto add = [&](TKeyCode key) {
+        for (unsigned modifiers = 0; modifiers <= 0xfu; ++modifiers) {
+            const int packed = static_cast<int>(key) | static_cast<int>(modifiers << 8);
+            switch (BoxKeyAction({key, modifiers}, canCopy)) {
+            case TBoxKeyAction::Close: table.set(packed, static_cast<int>(TBoxEvent::Closed)); break;
+            case TBoxKeyAction::Copy: table.set(packed, static_cast<int>(TBoxEvent::Copy)); break;
+            case TBoxKeyAction::Ignore: table.set(packed, 0); break;
+            case TBoxKeyAction::Pass: break;
+            }
+        }
+    };
+    for (TKeyCode key : {TKeyCode::Backspace, TKeyCode::Enter, TKeyCode::Escape})
+        add(key);
+    for (char letter = 'A'; letter <= 'Z'; ++letter)
+        add(LetterKey(letter));
+    return table;
 }
 
 int CreateTextInput(const char* className)

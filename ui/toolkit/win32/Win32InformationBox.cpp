@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "ui/toolkit/rules/InformationBoxLayout.h"
+#include "ui/toolkit/rules/KeyRules.h"
 #include "ui/toolkit/win32/Win32Backend.h"
 #include "ui/toolkit/win32/Win32Modal.h"
 #include "ui/toolkit/win32/Win32Text.h"
@@ -24,10 +25,21 @@ constexpr UINT TextFormat = DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX
 
 bool KeyDown(int key) { return GetKeyState(key) < 0; }
 
-// Shift, Ctrl and Alt: exactly the wanted ones are down.
-bool OnlyModifiers(bool shift, bool control, bool alt)
+// A key-down as the key rules see it (KeyRules.h), with the modifiers held now.
+TKeyInput KeyInputOf(WPARAM virtualKey)
 {
-    return KeyDown(VK_SHIFT) == shift && KeyDown(VK_CONTROL) == control && KeyDown(VK_MENU) == alt;
+    TKeyInput input;
+    input.Modifiers = (KeyDown(VK_SHIFT) ? ShiftKey : 0u) | (KeyDown(VK_CONTROL) ? CtrlKey : 0u) |
+                      (KeyDown(VK_MENU) ? AltKey : 0u) | (KeyDown(VK_LWIN) || KeyDown(VK_RWIN) ? MetaKey : 0u);
+    if (virtualKey == VK_BACK)
+        input.Key = TKeyCode::Backspace;
+    else if (virtualKey == VK_RETURN)
+        input.Key = TKeyCode::Enter;
+    else if (virtualKey == VK_ESCAPE)
+        input.Key = TKeyCode::Escape;
+    else if (virtualKey >= 'A' && virtualKey <= 'Z')
+        input.Key = LetterKey(static_cast<char>(virtualKey));
+    return input;
 }
 
 class MessageFont {
@@ -91,8 +103,8 @@ protected:
     {
         switch (message) {
         case WM_GETDLGCODE:
-            if (auto* key = reinterpret_cast<const MSG*>(lParam);
-                key != nullptr && key->message == WM_KEYDOWN && (key->wParam == VK_RETURN || key->wParam == VK_ESCAPE))
+            // The dialog manager would answer Enter and Esc itself: the button asks for the keys it answers.
+            if (auto* key = reinterpret_cast<const MSG*>(lParam); key != nullptr && Answers(*key))
                 return Default(message, wParam, lParam) | DLGC_WANTMESSAGE;
             break;
         case WM_KEYDOWN:
@@ -106,25 +118,12 @@ protected:
     }
 
 private:
-    // Enter and Esc close the box only with Shift, Ctrl and Alt up; Ctrl+C with Ctrl alone copies.
-    bool HandleKey(WPARAM key)
+    static bool Answers(const MSG& key)
     {
-        switch (key) {
-        case VK_RETURN:
-        case VK_ESCAPE:
-            if (OnlyModifiers(false, false, false))
-                close_();
-            return true;
-        case 'C':
-            if (!OnlyModifiers(false, true, false))
-                return false;
-            if (copy_)
-                copy_();
-            return true;
-        default:
-            return false;
-        }
+        return key.message == WM_KEYDOWN && BoxKeyAction(KeyInputOf(key.wParam), true) != TBoxKeyAction::Pass;
     }
+
+    bool HandleKey(WPARAM key) { return AnswerBoxKey(KeyInputOf(key), close_, copy_); }
 
     std::function<void()> close_;
     std::function<void()> copy_;

@@ -96,9 +96,10 @@ public:
         CreateChild(L"STATIC", SS_LEFTNOWORDWRAP | SS_NOPREFIX | SS_NOTIFY, 0, parent, bounds);
     }
 
-    void SetShownText(const std::string& shown) override
+    void SetCaption(const std::string& caption, const std::string& shown) override
     {
-        const std::wstring whole = ToWide(WindowText(Handle()));
+        const std::wstring whole = ToWide(caption);
+        SetWindowTextW(Handle(), whole.c_str());
         shown_ = ToWide(shown);
         const bool cut = shown_ != whole;
         if (cut || tooltip_)

@@ -1,0 +1,26 @@
+// The page's script for the web backend, first of its files (loaded in order before the module,
+// --pre-js): the start. The C++ peers build and change the elements through batches of changes
+// (WebBatch.h) that Module.kubaturnikPage applies; the files after this one fill that object, each
+// with one concern, and share their helpers through kubaturnikPageParts.
+
+var kubaturnikPageParts = {};
+Module['kubaturnikPage'] = {};
+
+// The page has started compiling the module (index.html): instantiated from that, or from the
+// file again where the compilation failed.
+if (typeof kubaturnikModule !== 'undefined' && kubaturnikModule) {
+  Module['instantiateWasm'] = function (imports, receive) {
+    function fromFile() {
+      return fetch(wasmBinaryFile, { credentials: 'same-origin' })
+        .then(function (response) { return response.arrayBuffer(); })
+        .then(function (bytes) { return WebAssembly.compile(bytes); });
+    }
+    kubaturnikModule.then(null, fromFile).then(function (module) {
+      return WebAssembly.instantiate(module, imports).then(function (instance) { receive(instance, module); });
+    }).then(null, function (reason) {
+      err('failed to prepare the module: ' + reason);
+      abort(reason);
+    });
+    return {};
+  };
+}
