@@ -195,6 +195,7 @@ bool QtDriver::HasFocus(const toolkit::TWinControl& control) { return form1test:
 void QtDriver::Settle()
 {
     QWidget* window = WidgetOf(Form1);
+    BringToFront(window);
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
         qFatal("Form1 did not become active");
