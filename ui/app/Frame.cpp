@@ -22,22 +22,31 @@ toolkit::backend::Backend& Backend()
     return *toolkit::CurrentBackend();
 }
 
+// The decimal mark from the user's regional settings: as the backend has it from its platform, or
+// as the core reads them.
+void ReadDecimalMark()
+{
+    if (const char mark = Backend().DecimalMark())
+        calc::SetDecimalMark(mark);
+    else
+        calc::RefreshDecimalMark();
+}
+
 } // namespace
 
 TFrame::TFrame(std::unique_ptr<toolkit::backend::Backend> given)
 {
     // The runtime needs no processor setting: the arithmetic of the core is its own; the start-up
     // show request is recorded by the application object below.
-    // The decimal mark from the user's regional settings, before the backend starts.
-    calc::RefreshDecimalMark();
     // The application object: title, icon, the hidden application window.
     TheApplication = std::make_unique<toolkit::TApplication>(given ? std::move(given) : toolkit::backend::CreateBackend());
     toolkit::backend::Backend& backend = Backend();
+    ReadDecimalMark(); // before any form reads or writes a number
     Application->SetTitle(TitleFromExecutablePath(backend.ExecutablePath(), backend.PathSeparator(),
                                                   [&](std::string_view text) { return backend.LowerCase(text); }));
     Application->SetIcon(MAINICON().Pixels.empty() ? nullptr : &MAINICON());
     Application->OnException = [](const std::string& message) { ReportFailure(message); };
-    Application->OnSettingsChange = [] { calc::RefreshDecimalMark(); };
+    Application->OnSettingsChange = ReadDecimalMark;
     Application->CreateApplicationWindow();
 }
 

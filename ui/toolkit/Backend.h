@@ -76,6 +76,10 @@ public:
     // also for an empty text.
     virtual TSize MeasureText(const TFont& font, std::string_view text) = 0;
     virtual TShowRequest StartupShowRequest() = 0;
+    // The decimal mark of the user's settings where the backend has it from its platform (the
+    // page: the browser's language, read by a worker while the program starts); 0 where the core
+    // reads the settings itself (calc::RefreshDecimalMark).
+    virtual char DecimalMark() { return 0; }
 };
 
 // Starts the toolkit (the Qt backend gives Qt only the program's name as its arguments).

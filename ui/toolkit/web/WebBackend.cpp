@@ -13,7 +13,7 @@ extern "C" {
 // WebLibrary.js: suspends the module until the topmost box reports an event (TBoxEvent).
 int kubaturnik_wait_box();
 
-// The page's one way into the module (WebPage.js): an event of `kind` for the peer at `target`.
+// The page's one way into the module (page/Batch.js): an event of `kind` for the peer at `target`.
 EMSCRIPTEN_KEEPALIVE int kubaturnik_event(int kind, std::uintptr_t target, int argument)
 {
     const int answer = reinterpret_cast<toolkit::web::TEventTarget*>(target)->HandleEvent(
@@ -154,6 +154,11 @@ TScreenMetrics WebBackend::ScreenMetrics()
     // CSS pixels are 96 to the inch whatever the screen; the browser scales them.
     val screen = val::global("screen");
     return {{0, 0, screen["width"].as<int>(), screen["height"].as<int>()}, 96};
+}
+
+char WebBackend::DecimalMark()
+{
+    return static_cast<char>(Page().call<int>("decimalMark"));
 }
 
 TSize WebBackend::MeasureText(const TFont& font, std::string_view text)

@@ -51,6 +51,7 @@ public:
     TScreenMetrics ScreenMetrics() override;
     TFont MessageBoxFont() override { return {}; }
     TSize MeasureText(const TFont& font, std::string_view text) override;
+    char DecimalMark() override;
     TShowRequest StartupShowRequest() override { return TShowRequest::Normal; }
 
 private:

@@ -31,7 +31,7 @@ public:
     int NewLink(std::uintptr_t address);
     void DropLink(int link);
 
-    // A method of the page's script object (WebPage.js) with the arguments.
+    // A method of the page's script object (page/*.js) with the arguments.
     template <class... Args>
     void Call(const char* method, const Args&... args)
     {

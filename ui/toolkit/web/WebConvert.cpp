@@ -19,7 +19,7 @@ int CharacterHeight(const TFont& font)
 
 // The design face is served with the page, but a browser may draw nothing of a face without
 // outlines: the page's script names it in --kbt-design-family only where the browser draws it,
-// with the outline faces of the nearest widths behind it (WebPage.js).
+// with the outline faces of the nearest widths behind it (page/Fonts.js).
 std::string FontFamilies(const std::string& name)
 {
     if (name == "MS Sans Serif")

@@ -1,6 +1,7 @@
 #pragma once
-// What the page's script (WebPage.js) sends to the module: one entry point, kubaturnik_event, with
-// the kind of event, the peer it is for and one number. The numbers are the script's too.
+// What the page's script (page/*.js) sends to the module: one entry point, kubaturnik_event, with
+// the kind of event, the peer it is for and one number. The build writes these numbers for the
+// script (page/WriteEventNumbers.cmake): each enum stays `enum class TName : int { Name = number }`.
 
 namespace toolkit::web {
 

@@ -15,7 +15,7 @@ namespace toolkit::web {
 
 using emscripten::val;
 
-// The page's script object (WebPage.js) and the document.
+// The page's script object (page/*.js) and the document.
 const val& Page();
 val Document();
 

@@ -40,7 +40,7 @@ private:
 
 // A label shows its caption, or its beginning with "…" when the whole does not fit. A cut label
 // offers the whole caption as its tooltip, and a screen reader reads (and announces) the whole
-// caption: the page keeps it in the label as visually hidden text (WebPage.js).
+// caption: the page keeps it in the label as visually hidden text (page/Controls.js).
 class LabelPeer final : public TWebPeer<backend::LabelPeer> {
 public:
     explicit LabelPeer(backend::WinControlPeer& parent) : TWebPeer(&parent, Batch().NewElement("label", "kbt-label"))

@@ -1,0 +1,122 @@
+// Services: the settings the browser gives, the clipboard, the beep, the module's own name and
+// the language's lower case.
+(function (page, parts) {
+  'use strict';
+
+  var settingsPending = false;
+  var settingsTarget = null; // the backend's link, set by listenToSettings
+
+  function markPending() {
+    return typeof kubaturnikDecimalMark !== 'undefined' && kubaturnikDecimalMark.pending;
+  }
+
+  // A change of settings that came while a box held the program is reported when it closes.
+  parts.afterBox = function () {
+    if (settingsPending && !parts.suspended()) {
+      settingsPending = false;
+      parts.send(parts.EventKind.SettingsChanged, settingsTarget.peer, 0);
+    }
+  };
+
+  // The browser's language gives the decimal mark.
+  page.listenToSettings = function (target) {
+    settingsTarget = target;
+    function changed() {
+      if (parts.suspended())
+        settingsPending = true;
+      else
+        parts.send(parts.EventKind.SettingsChanged, target.peer, 0);
+    }
+    window.addEventListener('languagechange', changed);
+    // The mark the page's worker reads (index.html) is a change of settings when it comes.
+    if (markPending())
+      kubaturnikDecimalMark.listeners.push(changed);
+  };
+
+  // The decimal mark of the browser's language as a character code: the one the page's worker
+  // read (index.html) while that is for the language of now; '.' while the worker is on its way
+  // (its answer comes as a change of settings, before the window shows); else read now. A mark of
+  // more than one character, or beyond ASCII, cannot be the one-byte mark: '.' stands in for it.
+  page.decimalMark = function () {
+    var early = typeof kubaturnikDecimalMark !== 'undefined' ? kubaturnikDecimalMark : null;
+    var language = navigator.language;
+    var mark = '.';
+    try {
+      if (early && early.language === language && early.pending) {
+        mark = '.';
+      } else if (early && early.language === language && early.mark !== null) {
+        mark = early.mark;
+      } else {
+        var decimal = new Intl.NumberFormat(language).formatToParts(1.5).find(function (part) {
+          return part.type === 'decimal';
+        });
+        mark = decimal ? decimal.value : '';
+      }
+    } catch (e) {
+      mark = '';
+    }
+    return mark.length === 1 && mark.charCodeAt(0) < 128 ? mark.charCodeAt(0) : 46;
+  };
+
+  // A window is shown once the decimal mark is known: nothing in it may be read or written with
+  // a stand-in mark. If the worker has not answered, the program reads the mark now (the change
+  // of settings comes before the window shows).
+  page.showWindow = function (form) {
+    if (markPending())
+      kubaturnikDecimalMark.settle();
+    form.hidden = false;
+  };
+
+  // Plain text onto the clipboard, synchronously: the copy command raises a copy event whose
+  // data we set. False when the browser refuses (no user action behind it).
+  page.setClipboardText = function (text) {
+    function fill(event) {
+      event.clipboardData.setData('text/plain', text);
+      event.preventDefault();
+    }
+    document.addEventListener('copy', fill, true);
+    var done = false;
+    try {
+      done = document.execCommand('copy');
+    } catch (e) {
+      done = false;
+    }
+    document.removeEventListener('copy', fill, true);
+    return done;
+  };
+
+  // The system's default beep has no web counterpart: a short, quiet tone.
+  page.beep = function () {
+    try {
+      var AudioContext = window.AudioContext || window.webkitAudioContext;
+      var context = page.audio || (page.audio = new AudioContext());
+      var tone = context.createOscillator();
+      var gain = context.createGain();
+      gain.gain.value = 0.05;
+      tone.frequency.value = 800;
+      tone.connect(gain).connect(context.destination);
+      tone.start();
+      tone.stop(context.currentTime + 0.08);
+    } catch (e) {
+      // no sound available: nothing to tell
+    }
+  };
+
+  // The module's own address: its file name gives the application title.
+  page.modulePath = function () {
+    var name = typeof wasmBinaryFile === 'string' ? wasmBinaryFile : 'kubaturnik.wasm';
+    try {
+      return decodeURIComponent(new URL(name, document.baseURI).pathname);
+    } catch (e) {
+      return name;
+    }
+  };
+
+  page.lowerCase = function (text) {
+    try {
+      return text.toLocaleLowerCase(navigator.language);
+    } catch (e) {
+      return text.toLowerCase();
+    }
+  };
+})(Module['kubaturnikPage'], kubaturnikPageParts);
