@@ -28,3 +28,5 @@ diff -r "$site" "$installed/share/kubaturnik/web"
 # it downloads no browser).
 scripts/npm-ci-locked tests/web
 node tests/web/PageTest.mjs "$site"
+# The grid on a page of its own, built with the test suites above.
+node tests/web/GridPageTest.mjs "$build/tests/ui/web/grid-site"

@@ -28,6 +28,8 @@ ui::TFormLayout GridTestLayout()
                     {"Объём, м³", 80, TAlignment::Right}};
     ui::TControlLayout button{
         ui::TControlClass::Button, "Button1", "", 8, 216, 100, 25, "Добавить", {}, false, 1, "", "", "", ""};
+    ui::TControlLayout label{
+        ui::TControlClass::Label, "Label1", "", 120, 222, 5, 13, "", {}, false, ui::NoTabOrder, "", "", "", ""};
     return ui::TFormLayout{
         .Name = "GridTestForm",
         .Caption = "Смета",
@@ -39,14 +41,15 @@ ui::TFormLayout GridTestLayout()
         .FontHeight = -11,
         .DesignPixelsPerInch = 96,
         .DesignTextHeight = 13,
-        .Controls = {grid, button},
+        .Controls = {grid, button, label},
     };
 }
 
 namespace {
 
 const ui::TPublished<TGridTestForm> Published = {
-    .Fields = {{"Grid1", &TGridTestForm::Grid1}, {"Button1", &TGridTestForm::Button1}},
+    .Fields = {{"Grid1", &TGridTestForm::Grid1}, {"Button1", &TGridTestForm::Button1},
+               {"Label1", &TGridTestForm::Label1}},
     .NotifyHandlers = {},
     .KeyPressHandlers = {},
 };
@@ -68,13 +71,17 @@ TGridTestForm::TGridTestForm(toolkit::TComponent* AOwner) : toolkit::TForm(AOwne
     ui::BuildForm(*this, ui::ScaledForScreen(GridTestLayout()), ui::Bindings(*this, Published));
     Grid1->SetAccessibleName("Строки сметы");
     Grid1->SetRows(&Rows);
-    Grid1->OnSelect = [this](toolkit::TObject*) { Events.push_back("select " + std::to_string(Grid1->Row())); };
-    Grid1->OnKeyCommand = [this](toolkit::TObject*, toolkit::TGridKey key) {
-        Events.push_back(std::string("key ") + KeyName(key));
-    };
+    Grid1->OnSelect = [this](toolkit::TObject*) { Note("select " + std::to_string(Grid1->Row())); };
+    Grid1->OnKeyCommand = [this](toolkit::TObject*, toolkit::TGridKey key) { Note(std::string("key ") + KeyName(key)); };
     Grid1->OnContextMenu = [this](toolkit::TObject*, const toolkit::TPoint& where) {
-        Events.push_back("menu " + std::to_string(where.X) + "," + std::to_string(where.Y));
+        Note("menu " + std::to_string(where.X) + "," + std::to_string(where.Y));
     };
+}
+
+void TGridTestForm::Note(std::string event)
+{
+    Label1->SetCaption(event);
+    Events.push_back(std::move(event));
 }
 
 void TGridTestForm::ShowRows(int count)

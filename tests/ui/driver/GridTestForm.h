@@ -19,15 +19,20 @@ public:
     std::string RowDescription(int row) const override;
 };
 
-// What the grid told the window, in order: "select 3", "key Delete", "menu 0,34".
+// What the grid told the window, in order: "select 3", "key Delete", "menu 0,34"; the last of
+// them shown in Label1, for a test that sees only the window.
 class TGridTestForm : public toolkit::TForm {
 public:
     explicit TGridTestForm(toolkit::TComponent* AOwner);
     toolkit::TGrid* Grid1 = nullptr;
     toolkit::TButton* Button1 = nullptr;
+    toolkit::TLabel* Label1 = nullptr;
     TNumberedRows Rows;
     std::vector<std::string> Events;
     void ShowRows(int count);
+
+private:
+    void Note(std::string event);
 };
 
 ui::TFormLayout GridTestLayout();
