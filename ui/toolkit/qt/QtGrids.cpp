@@ -190,10 +190,11 @@ protected:
         const bool menu = (event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
                           (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
         if (menu) {
-            menuKeyPressed_ = true;
-            events_.ContextMenuRequested(SelectedRowPlace());
+            if (!std::exchange(menuKeyAnswered_, true))
+                events_.ContextMenuRequested(SelectedRowPlace());
             return;
         }
+        menuKeyAnswered_ = false;
         if (modifiers == Qt::NoModifier) {
             switch (event->key()) {
             case Qt::Key_Insert: events_.KeyCommand(TGridKey::Insert); return;
@@ -206,14 +207,23 @@ protected:
         QTableView::keyPressEvent(event);
     }
 
+    // On X11 the Menu key comes twice, as a context menu event and then as a key press (elsewhere
+    // only as a key press): answered once, on whichever is first, until the key is released.
+    void keyReleaseEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Menu || event->key() == Qt::Key_F10)
+            menuKeyAnswered_ = false;
+        QTableView::keyReleaseEvent(event);
+    }
+
     void contextMenuEvent(QContextMenuEvent* event) override
     {
-        // The Menu key came as a key press already; the mouse's right press selected its row.
         if (event->reason() == QContextMenuEvent::Keyboard) {
-            if (!std::exchange(menuKeyPressed_, false))
+            if (!std::exchange(menuKeyAnswered_, true))
                 events_.ContextMenuRequested(SelectedRowPlace());
             return;
         }
+        // A right press has selected its row already.
         const QPoint where = viewport()->mapTo(this, event->pos());
         events_.ContextMenuRequested({where.x(), where.y()});
     }
@@ -237,7 +247,7 @@ private:
     // The selected row's top left in the view's coordinates (the first row's without one).
     TPoint SelectedRowPlace() const
     {
-        const QModelIndex current = currentIndex().isValid() ? currentIndex() : model_->index(0, 0);
+        const QModelIndex current = model_->index(currentIndex().isValid() ? currentIndex().row() : 0, 0);
         const QPoint where = viewport()->mapTo(this, visualRect(current).bottomLeft());
         return {where.x(), where.y()};
     }
@@ -253,7 +263,7 @@ private:
     backend::GridEvents& events_;
     GridModel* model_ = nullptr;
     bool applying_ = false;
-    bool menuKeyPressed_ = false;
+    bool menuKeyAnswered_ = false;
 };
 
 class GridPeer final : public QtWinPeer<backend::GridPeer, GridView> {
