@@ -23,6 +23,7 @@ void TGrid::SetColumns(std::vector<TGridColumn> columns)
     if (HandleAllocated()) {
         GridPeer()->SetColumns(columns_);
         GridPeer()->SetRowCount(RowCount());
+        GridPeer()->SetSelectedRow(row_); // new columns may have cleared the native selection
     }
 }
 

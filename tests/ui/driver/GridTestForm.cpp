@@ -70,6 +70,7 @@ TGridTestForm::TGridTestForm(toolkit::TComponent* AOwner) : toolkit::TForm(AOwne
 {
     ui::BuildForm(*this, ui::ScaledForScreen(GridTestLayout()), ui::Bindings(*this, Published));
     Grid1->SetAccessibleName("Строки сметы");
+    BuiltColumns = Grid1->Columns();
     Grid1->SetRows(&Rows);
     Grid1->OnSelect = [this](toolkit::TObject*) { Note("select " + std::to_string(Grid1->Row())); };
     Grid1->OnKeyCommand = [this](toolkit::TObject*, toolkit::TGridKey key) { Note(std::string("key ") + KeyName(key)); };

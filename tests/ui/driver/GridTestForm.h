@@ -28,6 +28,7 @@ public:
     toolkit::TButton* Button1 = nullptr;
     toolkit::TLabel* Label1 = nullptr;
     TNumberedRows Rows;
+    std::vector<toolkit::TGridColumn> BuiltColumns;  // as the layout gave them
     std::vector<std::string> Events;
     void ShowRows(int count);
 

@@ -105,6 +105,17 @@ void TheProgramSelectsWithoutAnEvent(TWindowDriver& driver, gridtest::TGridTestF
     EXPECT_TRUE(form.Events.empty());
 }
 
+void NewColumnsKeepTheRowsAndTheSelection(TWindowDriver& driver, gridtest::TGridTestForm& form)
+{
+    driver.ClickGridRow(*form.Grid1, 5);
+    form.Grid1->SetColumns({{"Объём, м³", 90, toolkit::TAlignment::Right}, {"№", 40, toolkit::TAlignment::Left}});
+    EXPECT_EQ(driver.GridHeader(*form.Grid1), (std::vector<std::string>{"Объём, м³", "№"}));
+    EXPECT_EQ(driver.GridRowCount(*form.Grid1), 100);
+    EXPECT_EQ(driver.GridSelectedRow(*form.Grid1), 5);
+    EXPECT_EQ(driver.GridCellText(*form.Grid1, 5, 0), "6") << "the columns are captions; the model is the same";
+    EXPECT_EQ(form.Events, (Events{"select 5"}));
+}
+
 void TenThousandRowsReachTheirEnd(TWindowDriver& driver, gridtest::TGridTestForm& form)
 {
     form.ShowRows(10000);
@@ -121,6 +132,7 @@ void TenThousandRowsReachTheirEnd(TWindowDriver& driver, gridtest::TGridTestForm
 void ResetGridForm(gridtest::TGridTestForm& form)
 {
     form.Show();
+    form.Grid1->SetColumns(form.BuiltColumns);
     form.ShowRows(100);
     form.Grid1->SetRow(-1);
     form.Events.clear();
@@ -137,6 +149,7 @@ const std::vector<TGridScenario>& GridScenarios()
         {"TheMenuKeysAskForTheContextMenu", TheMenuKeysAskForTheContextMenu},
         {"FewerRowsKeepTheSelectionWithinThem", FewerRowsKeepTheSelectionWithinThem},
         {"TheProgramSelectsWithoutAnEvent", TheProgramSelectsWithoutAnEvent},
+        {"NewColumnsKeepTheRowsAndTheSelection", NewColumnsKeepTheRowsAndTheSelection},
         {"TenThousandRowsReachTheirEnd", TenThousandRowsReachTheirEnd},
     };
     return table;
