@@ -41,10 +41,11 @@
                  (event.key === 'F10' && parts.onlyModifiers(event, false, false, true));
       if (menu) {
         event.preventDefault();
-        table.kbtMenuKey = true; // the browser's contextmenu event that may follow is this one
+        table.kbtMenuKey = true; // a contextmenu event that follows is this one
         send(Kind.GridMenu, target.peer, -1);
         return;
       }
+      table.kbtMenuKey = false;
       var action = keys[event.key];
       if (!action || !parts.onlyModifiers(event, false, false, false))
         return;
@@ -62,17 +63,18 @@
       if (rowOf(event) >= 0)
         send(Kind.GridAction, target.peer, Action.Enter);
     });
+    // A press of the right button, or the keyboard's menu, which may come after its key (answered
+    // already) or alone.
     table.addEventListener('contextmenu', function (event) {
       event.preventDefault();
-      if (table.kbtMenuKey) {
+      if (event.button === 2) {
+        send(Kind.GridMenu, target.peer, placeOf(box, event));
+      } else if (table.kbtMenuKey) {
         table.kbtMenuKey = false;
-        return;
+      } else {
+        send(Kind.GridMenu, target.peer, -1);
       }
-      // From the keyboard (no pointer place) or a press of the right button.
-      var fromKeyboard = event.button !== 2 && event.clientX === 0 && event.clientY === 0;
-      send(Kind.GridMenu, target.peer, fromKeyboard ? -1 : placeOf(box, event));
     });
-    table.addEventListener('keyup', function () { table.kbtMenuKey = false; });
   };
 
   // The header row: captions (each ended by the cell separator), widths in pixels ("40,240,"),
