@@ -8,6 +8,7 @@ using toolkit::TAlignment;
 
 std::string TNumberedRows::CellText(int row, int column) const
 {
+    ++Asked;
     switch (column) {
     case 0: return std::to_string(row + 1);
     case 1: return "Доска 6 м × 150 мм × 50 мм";

@@ -14,6 +14,7 @@ namespace gridtest {
 class TNumberedRows final : public toolkit::TGridRows {
 public:
     int Count = 0;
+    mutable int Asked = 0;  // cell texts asked for
     int RowCount() const override { return Count; }
     std::string CellText(int row, int column) const override;
     std::string RowDescription(int row) const override;

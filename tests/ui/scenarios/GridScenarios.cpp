@@ -116,6 +116,18 @@ void NewColumnsKeepTheRowsAndTheSelection(TWindowDriver& driver, gridtest::TGrid
     EXPECT_EQ(form.Events, (Events{"select 5"}));
 }
 
+// A real view asks for the texts of the rows it draws, a hundred or so; the fake draws none.
+void TheViewAsksOnlyForTheRowsInSight(TWindowDriver& driver, gridtest::TGridTestForm& form)
+{
+    form.ShowRows(10000);
+    form.Rows.Asked = 0;
+    driver.ClickGridRow(*form.Grid1, 5000);
+    driver.Press(TKey::PageDown);
+    driver.Press(TKey::End);
+    EXPECT_EQ(driver.GridSelectedRow(*form.Grid1), 9999);
+    EXPECT_LT(form.Rows.Asked, 3000) << "of the 30 000 cells";
+}
+
 void TenThousandRowsReachTheirEnd(TWindowDriver& driver, gridtest::TGridTestForm& form)
 {
     form.ShowRows(10000);
@@ -150,6 +162,7 @@ const std::vector<TGridScenario>& GridScenarios()
         {"FewerRowsKeepTheSelectionWithinThem", FewerRowsKeepTheSelectionWithinThem},
         {"TheProgramSelectsWithoutAnEvent", TheProgramSelectsWithoutAnEvent},
         {"NewColumnsKeepTheRowsAndTheSelection", NewColumnsKeepTheRowsAndTheSelection},
+        {"TheViewAsksOnlyForTheRowsInSight", TheViewAsksOnlyForTheRowsInSight},
         {"TenThousandRowsReachTheirEnd", TenThousandRowsReachTheirEnd},
     };
     return table;
