@@ -3,8 +3,6 @@
 // selected, one at a time. The keys that move the selection follow the layer's rule, so a page is
 // the same on every backend; Insert, Delete, Enter and the context menu go to the front. Screen
 // readers read the list-view and its header through the system's own accessibility.
-// comctl32 is loaded when the first grid is made, so a program without one imports only the core
-// system libraries.
 
 #include "ui/toolkit/win32/Win32Api.h"
 
@@ -14,6 +12,7 @@
 #include <utility>
 
 #include "ui/toolkit/rules/GridNavigation.h"
+#include "ui/toolkit/win32/Win32CommonControls.h"
 #include "ui/toolkit/win32/Win32Peer.h"
 
 namespace toolkit {
@@ -21,22 +20,6 @@ namespace toolkit {
 namespace win32 {
 
 namespace {
-
-// Registers the list-view's window class (the version that the program's manifest asks for).
-bool CommonControlsLoaded()
-{
-    static const bool loaded = [] {
-        HMODULE library = LoadLibraryW(L"comctl32.dll");
-        if (library == nullptr)
-            return false;
-        using Initialize = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-        const auto initialize = reinterpret_cast<Initialize>(
-            reinterpret_cast<void*>(GetProcAddress(library, "InitCommonControlsEx")));
-        const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_LISTVIEW_CLASSES};
-        return initialize != nullptr && initialize(&classes) != FALSE;
-    }();
-    return loaded;
-}
 
 int FormatOf(TAlignment alignment)
 {
@@ -79,7 +62,7 @@ public:
              backend::GridEvents& events)
         : Win32WinPeer(backend), events_(events)
     {
-        CommonControlsLoaded();
+        CommonControlsReady(ICC_LISTVIEW_CLASSES);
         CreateChild(WC_LISTVIEWW,
                     LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
                     WS_EX_CLIENTEDGE, parent, bounds);
