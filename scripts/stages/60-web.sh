@@ -24,9 +24,11 @@ installed=$(mktemp -d)
 trap 'rm -rf "$installed"' EXIT
 cmake --install build/web-release --prefix "$installed" >/dev/null
 diff -r "$site" "$installed/share/kubaturnik/web"
-# The scenarios through the page in Debian's Chromium (puppeteer-core as pinned by the lock file;
-# it downloads no browser).
+# The scenario table and the page's own checks through the page in Debian's Chromium
+# (puppeteer-core as pinned by the lock file; it downloads no browser). The test build above wrote
+# the map from the table's control names to what the page shows.
 scripts/npm-ci-locked tests/web
-node tests/web/PageTest.mjs "$site"
+node tests/web/ScenarioTableTest.mjs
+node tests/web/PageTest.mjs "$site" --controls="$build/tests/ui/web/Form1Controls.json"
 # The grid on a page of its own, built with the test suites above.
 node tests/web/GridPageTest.mjs "$build/tests/ui/web/grid-site"

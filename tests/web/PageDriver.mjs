@@ -1,6 +1,8 @@
 // Drives the calculator page as a user does: keys, clicks, the drop-down parts, the boxes. Controls
 // are found as a user (or a screen reader) finds them: the group box by its caption, a list or
-// field by the caption that names it, the result as the group box's bold label.
+// field by the caption that names it, the result as the group box's bold label. It plays the rows of
+// the scenario table (ScenarioTable.mjs) too, finding the controls they name through the layout's
+// control map (tests/ui/web/ControlMap.cpp).
 
 export const Boards = 'Кубатурник доски обрезной';
 export const Beams = 'Кубатурник бруса';
@@ -36,6 +38,30 @@ const pageHelpers = () => {
     },
     listbox(input) {
       return document.getElementById(input.getAttribute('aria-controls'));
+    },
+    // A control of the control map: { kind, group, name }.
+    find(spec) {
+      switch (spec.kind) {
+      case 'group': return this.group(spec.group);
+      case 'list': case 'field': return this.control(spec.group, spec.name);
+      case 'button': return this.group(spec.group).querySelector('button');
+      case 'result': return this.result(spec.group);
+      default: {
+        const label = [...this.group(spec.group).querySelectorAll('label')].find((l) => l.textContent === spec.name);
+        if (!label)
+          throw new Error(`no label "${spec.name}" in "${spec.group}"`);
+        return label;
+      }
+      }
+    },
+    // What a control of the map shows: a field's or list's text, a label's drawn text.
+    shownBy(spec) {
+      const element = this.find(spec);
+      if (spec.kind === 'list' || spec.kind === 'field')
+        return element.value;
+      if (spec.kind === 'result' || spec.kind === 'label')
+        return this.shown(element);
+      return element.textContent;
     },
   };
 };
@@ -177,9 +203,293 @@ export class PageDriver {
     return this.box();
   }
 
+  // Plays one row of the scenario table: the list of its failed expectations, each naming its line;
+  // a step it cannot play throws. `controls`: the control map, { form: { name: spec } }.
+  async playScenario(row, controls) {
+    return new ScenarioPlay(this, row, controls).run();
+  }
+
   // Closes the open box with its OK button and waits until the page takes input again.
   async closeBox() {
     await this.page.click('dialog[open] .kbt-box-buttons button');
     await this.page.waitForSelector('dialog', { hidden: true });
+  }
+}
+
+// The application's title, as the page derives it from its program's name.
+export const ApplicationTitle = 'kubaturnik';
+
+const KeyNames = {
+  Backspace: 'Backspace', Tab: 'Tab', Enter: 'Enter', Escape: 'Escape', Space: 'Space', End: 'End', Home: 'Home',
+  Left: 'ArrowLeft', Up: 'ArrowUp', Right: 'ArrowRight', Down: 'ArrowDown', Delete: 'Delete', F4: 'F4',
+};
+const ModifierNames = { Shift: 'Shift', Ctrl: 'Control', Alt: 'Alt' };
+
+// "Ctrl+Shift+C" as puppeteer's key and modifiers.
+function keyStroke(text) {
+  const parts = text.split('+');
+  const key = parts.pop();
+  const modifiers = parts.map((m) => {
+    if (!(m in ModifierNames))
+      throw new Error(`no modifier ${m}`);
+    return ModifierNames[m];
+  });
+  if (/^[A-Z]$/.test(key))
+    return { key: `Key${key}`, modifiers };
+  if (!(key in KeyNames))
+    throw new Error(`no key ${key}`);
+  return { key: KeyNames[key], modifiers };
+}
+
+const Ellipsis = '\u2026';
+
+// One row played step by step, as ScenarioPlayer.cpp plays it on the C++ drivers.
+class ScenarioPlay {
+  constructor(ui, row, controls) {
+    Object.assign(this, { ui, row, controls, failures: [], answers: [], boxes: [] });
+  }
+
+  async run() {
+    for (const step of this.row.steps) {
+      this.step = step;
+      try {
+        await this.do(step);
+      } catch (error) {
+        throw new Error(`line ${step.line}: ${step.verb}: ${error.message}`);
+      }
+    }
+    return this.failures;
+  }
+
+  expect(actual, expected, what = '') {
+    if (JSON.stringify(actual) !== JSON.stringify(expected))
+      this.failures.push(`line ${this.step.line}: ${this.step.verb}${what ? ` (${what})` : ''}: ` +
+                         `expected ${JSON.stringify(expected)}, got ${JSON.stringify(actual)}`);
+  }
+
+  words(count) {
+    if (this.step.words.length !== count)
+      throw new Error(`wants ${count} words`);
+  }
+
+  word(index) {
+    const word = this.step.words[index];
+    if (!word || word.quoted)
+      throw new Error(`word ${index + 1} is not a name`);
+    return word.text;
+  }
+
+  text(index) {
+    const word = this.step.words[index];
+    if (!word || !word.quoted)
+      throw new Error(`word ${index + 1} is not a text`);
+    return word.text.replaceAll('${title}', ApplicationTitle);
+  }
+
+  textOrNone(index) {
+    const word = this.step.words[index];
+    return word && !word.quoted && word.text === 'none' ? '' : this.text(index);
+  }
+
+  number(index) {
+    const word = this.word(index);
+    if (!/^[0-9]+$/.test(word))
+      throw new Error(`${word} is not a number`);
+    return Number(word);
+  }
+
+  spec(index) {
+    const name = this.word(index);
+    const [form, control] = name.includes('.') ? name.split('.') : [this.row.form, name];
+    const spec = (this.controls[form] || {})[control];
+    if (!spec)
+      throw new Error(`no control ${name}`);
+    return spec;
+  }
+
+  element(index) {
+    return this.ui.handle((s) => kbtTest.find(s), this.spec(index));
+  }
+
+  // The layout name of the control with the focus, or "none".
+  focused() {
+    return this.ui.page.evaluate((specs) => {
+      const found = Object.entries(specs).find(([, spec]) => {
+        try {
+          return kbtTest.find(spec) === document.activeElement;
+        } catch {
+          return false;
+        }
+      });
+      return found ? found[0] : 'none';
+    }, this.controls[this.row.form]);
+  }
+
+  async press(text) {
+    const { key, modifiers } = keyStroke(text);
+    await this.ui.press(key, modifiers);
+  }
+
+  async do(step) {
+    const ui = this.ui;
+    switch (step.verb) {
+    case 'mark': // the page opened in the language of that mark
+      this.words(1);
+      return;
+    case 'click':
+      this.words(1);
+      await (await this.element(0)).click();
+      break;
+    case 'type':
+      this.words(1);
+      await ui.type(this.text(0));
+      break;
+    case 'press':
+      this.words(1);
+      await this.press(this.word(0));
+      break;
+    case 'tab-to': {
+      this.words(1);
+      const name = this.word(0);
+      for (let i = 0; i < 30 && await this.focused() !== name; ++i)
+        await ui.press('Tab');
+      if (await this.focused() !== name)
+        throw new Error('Tab never reached it');
+      return;
+    }
+    case 'pick': {
+      this.words(2);
+      const spec = this.spec(0);
+      await ui.pick(spec.group, spec.name, this.text(1));
+      break;
+    }
+    case 'select-all':
+      this.words(1);
+      await ui.page.evaluate((s) => { const input = kbtTest.find(s); input.focus(); input.select(); }, this.spec(0));
+      return;
+    case 'paste':
+    case 'cut':
+      this.words(0);
+      await ui.page.keyboard.press('F13', { commands: [step.verb === 'paste' ? 'Paste' : 'Cut'] });
+      break;
+    case 'clipboard':
+      this.words(1);
+      await ui.page.evaluate((t) => navigator.clipboard.writeText(t), this.text(0));
+      return;
+    case 'answer-box':
+      this.answers.push(step.words.map((w, i) => this.word(i)));
+      return;
+    case 'walk': {
+      if (step.words.length < 2)
+        throw new Error('wants a key and the controls');
+      const walked = [];
+      for (let i = 1; i < step.words.length; ++i) {
+        this.spec(i);
+        await this.press(this.word(0));
+        walked.push(await this.focused());
+      }
+      this.expect(walked, step.words.slice(1).map((w) => w.text));
+      return;
+    }
+    default:
+      await this.check(step);
+      return;
+    }
+    await this.answerBoxes();
+  }
+
+  // Every box the step opened, answered with its queued keys or closed with its OK button.
+  async answerBoxes() {
+    const openBoxes = () => this.ui.page.evaluate(() => document.querySelectorAll('dialog[open]').length);
+    for (let open = await openBoxes(); open > 0; open = await openBoxes()) {
+      const seen = { ...(await this.ui.box()), keysUntilClosed: 0 };
+      this.boxes.push(seen);
+      const keys = this.answers.shift() || [];
+      let pressed = 0;
+      while (pressed < keys.length && await openBoxes() === open) {
+        await this.press(keys[pressed]);
+        pressed += 1;
+      }
+      if (await openBoxes() === open) {
+        pressed = keys.length === 0 ? 0 : -1;
+        await this.ui.page.click('dialog[open] .kbt-box-buttons button');
+        await this.ui.page.waitForFunction((n) => document.querySelectorAll('dialog[open]').length < n, {}, open);
+      }
+      seen.keysUntilClosed = pressed;
+    }
+  }
+
+  async check(step) {
+    const ui = this.ui;
+    switch (step.verb) {
+    case 'expect-text':
+      this.words(2);
+      this.expect(await ui.page.evaluate((s) => kbtTest.shownBy(s), this.spec(0)), this.text(1));
+      return;
+    case 'expect-cut': {
+      this.words(2);
+      const whole = this.text(1);
+      const view = await ui.resultView(this.spec(0).group);
+      const begun = view.shown.endsWith(Ellipsis) ? view.shown.slice(0, -Ellipsis.length) : null;
+      this.expect(begun !== null && begun !== '' && whole.startsWith(begun), true, `"${view.shown}" cuts ${whole}`);
+      this.expect(view.tooltip, whole, 'tooltip');
+      this.expect(view.read, whole, 'what a screen reader reads');
+      this.expect(view.right <= view.roomRight, true, `ends at ${view.right}, the frame line at ${view.roomRight}`);
+      return;
+    }
+    case 'expect-edit': {
+      this.words(4);
+      const state = await ui.page.evaluate((s) => {
+        const input = kbtTest.find(s);
+        return [input.value, input.selectionStart, input.selectionEnd - input.selectionStart];
+      }, this.spec(0));
+      this.expect(state, [this.text(1), this.number(2), this.number(3)]);
+      return;
+    }
+    case 'expect-entry': {
+      this.words(2);
+      const spec = this.spec(0);
+      const entry = this.textOrNone(1);
+      this.expect(await ui.selectedEntry(spec.group, spec.name), entry === '' ? null : entry);
+      return;
+    }
+    case 'expect-focus':
+      this.words(1);
+      this.expect(await this.focused(), this.word(0));
+      return;
+    case 'expect-no-drop-down':
+      this.words(0);
+      this.expect(await ui.page.$('.kbt-listbox:not([hidden])'), null);
+      return;
+    case 'expect-tooltip':
+      this.words(2);
+      this.expect(await ui.page.evaluate((s) => kbtTest.find(s).getAttribute('title') || '', this.spec(0)),
+                  this.textOrNone(1));
+      return;
+    case 'expect-clipboard':
+      this.words(1);
+      this.expect(await ui.page.evaluate(() => navigator.clipboard.readText()), this.text(0));
+      return;
+    case 'expect-boxes':
+      this.words(1);
+      this.expect(this.boxes.length, this.number(0));
+      return;
+    case 'expect-box': {
+      if (step.words.length !== 3 && step.words.length !== 4)
+        throw new Error('wants its number, kind, text and maybe its keys');
+      const box = this.boxes[this.number(0) - 1];
+      if (!box)
+        throw new Error('so many boxes never opened');
+      const kind = this.word(1);
+      if (kind !== 'error' && kind !== 'information')
+        throw new Error('a box is of kind error or information');
+      this.expect([box.kind, box.text, box.caption], [kind, this.text(2), ApplicationTitle]);
+      if (step.words.length === 4)
+        this.expect(box.keysUntilClosed, this.number(3), 'keys of its answer pressed until it closed');
+      return;
+    }
+    default:
+      throw new Error('no such step');
+    }
   }
 }

@@ -1,326 +1,110 @@
-// The calculator page in Debian's Chromium, driven as a user drives it: one table of scenarios,
-// each on a fresh page of the built site served from the loopback.
-//   node tests/web/PageTest.mjs build/web-release/web [name filter]
+// The calculator page in Debian's Chromium, driven as a user drives it: every row of the windows'
+// scenario table (tests/ui/scenarios/Scenarios.txt), then the checks only the page has, each on a
+// fresh page of the built site served from the loopback. The table names controls as the layout
+// does; the control map the web test build writes from the layout says how the page shows each.
+//   node tests/web/PageTest.mjs build/web-release/web [part of a name] [--controls=Form1Controls.json]
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { launchBrowser } from './Browser.mjs';
 import { serveFolder } from './StaticSite.mjs';
-import { Beams, Boards, Diameter, Length, Logs, PageDriver, Quantity, Thickness, Width } from './PageDriver.mjs';
+import { ApplicationTitle, Beams, Boards, Diameter, Length, Logs, PageDriver, Quantity, Thickness, Width } from './PageDriver.mjs';
+import { loadScenarioTable } from './ScenarioTable.mjs';
 
-const NoInteger = "'' is not a valid integer value.";
 const MissingLogs = 'Брёвна с такими параметрами отсутствуют. Выберите другие параметры.';
-const Title = 'kubaturnik';
-const Divider = '-'.repeat(27);
+const Title = ApplicationTitle;
 
-// Sets the lists and quantity of a group box, then calculates: { Length: '4,5', ... }.
-async function calculateWith(ui, caption, choices, quantity) {
-  for (const [name, entry] of Object.entries(choices))
-    await ui.pick(caption, name, entry);
-  if (quantity !== undefined) {
-    await ui.focus(caption, Quantity); // Tab-like entry highlights the whole text
-    await ui.page.evaluate((c) => kbtTest.control(c, 'Количество:').select(), caption);
-    await ui.type(quantity);
-  }
-  await ui.calculate(caption);
-  return ui.result(caption);
+// The table's rows as page scenarios: a row's decimal mark is its page's language.
+function tableScenarios(controls) {
+  return loadScenarioTable().map((row) => {
+    const mark = row.steps.find((step) => step.verb === 'mark');
+    const expectedToFail = row.failsOn.includes('page');
+    return {
+      name: `${row.form}.${row.name}`,
+      language: mark && mark.words[0].text === '.' ? 'en-US' : 'ru-RU',
+      async run(ui) {
+        const failures = await ui.playScenario(row, controls);
+        if (expectedToFail)
+          assert.ok(failures.length > 0, 'marked to fail on the page but passes: drop its fails-on line');
+        else if (failures.length > 0)
+          assert.fail(failures.join('\n'));
+        assert.deepEqual(ui.errors, []);
+      },
+    };
+  });
 }
 
-const scenarios = [
+async function openTheMissingLogsBox(ui) {
+  await ui.pick(Logs, Length, '8');
+  await ui.pick(Logs, Diameter, '100');
+  await ui.calculate(Logs);
+  await ui.waitForBox();
+}
+
+// What the page alone has: its script and module, its clipboard and boxes as the browser gives
+// them, its accessibility tree, its worker, service worker, requests and narrow screens.
+const pageScenarios = [
   {
-    name: 'defaults give the designed results under a comma mark',
+    name: 'text outside the code page: the quantity field drops it, a list shows it as the code page has it',
     language: 'ru-RU',
     async run(ui) {
-      for (const caption of [Beams, Boards, Logs])
-        await ui.calculate(caption);
-      assert.equal(await ui.result(Beams), '0,06');
-      assert.equal(await ui.result(Boards), '0,0132');
-      assert.equal(await ui.result(Logs), '0,026');
-      assert.equal(await ui.box(), null);
-    },
-  },
-  {
-    name: 'a point mark writes results with a point and still reads the half metres',
-    language: 'en-US',
-    async run(ui) {
-      await ui.calculate(Beams);
-      assert.equal(await ui.result(Beams), '0.06');
-      assert.equal(await calculateWith(ui, Logs, { [Length]: '4,5' }), '0.044');
-    },
-  },
-  {
-    name: 'worked examples of the three calculators',
-    language: 'ru-RU',
-    async run(ui) {
-      const rows = [
-        [Logs, { [Length]: '4,5', [Diameter]: '24' }, '12', '2,88'],
-        [Logs, { [Length]: '7,5', [Diameter]: '15' }, '1', '0,182'],
-        [Logs, { [Length]: '4,5', [Diameter]: '75' }, '1', '2,325'],
-        [Boards, { [Width]: '100', [Thickness]: '22' }, '100', '1,32'],
-        [Beams, { [Width]: '150', [Thickness]: '150' }, '20', '2,7'],
-        [Beams, { [Length]: '7', [Width]: '200', [Thickness]: '200' }, '0', '0'],
-      ];
-      for (const [caption, choices, quantity, expected] of rows)
-        assert.equal(await calculateWith(ui, caption, choices, quantity), expected, `${caption} ${JSON.stringify(choices)} x${quantity}`);
-      assert.equal(await ui.box(), null);
-    },
-  },
-  {
-    name: 'an emptied quantity field gives the error box and the result keeps its text',
-    language: 'ru-RU',
-    async run(ui) {
-      await ui.calculate(Beams);
-      await ui.clickInto(Beams, Quantity);
-      await ui.press('Home');
-      await ui.press('Delete');
-      assert.equal(await ui.text(Beams, Quantity), '');
-      await ui.calculate(Beams);
-      assert.deepEqual(await ui.waitForBox(), { caption: Title, text: NoInteger, kind: 'error' });
-      await ui.closeBox();
-      assert.equal(await ui.result(Beams), '0,06');
-      // The window goes on taking input, and the focus is back where it was.
-      assert.equal(await ui.focused(), `${Beams} / Вычислить`);
-      await ui.clickInto(Beams, Quantity);
-      await ui.type('2');
-      await ui.calculate(Beams);
-      assert.equal(await ui.result(Beams), '0,12');
-    },
-  },
-  {
-    name: 'the quantity field takes digits only; a paste goes in unfiltered',
-    language: 'ru-RU',
-    async run(ui) {
-      const discarded = [['a'], ['ж'], [' '], ['-'], ['+'], [','], ['.'], ['\u{1F600}'], ['Backspace'], ['Enter'], ['Escape'],
-                         ['KeyV', ['Control']], ['KeyH', ['Control']]];
-      for (const [key, modifiers] of discarded) {
-        await ui.clickInto(Boards, Quantity);
-        await ui.press('End');
-        if ([...key].length === 1)
-          await ui.type(key);
-        else
-          await ui.press(key, modifiers);
-        assert.equal(await ui.text(Boards, Quantity), '1', `after ${key}`);
-      }
-      await ui.type('2');
-      assert.equal(await ui.text(Boards, Quantity), '12');
-      // Keys that type nothing keep their editing effect.
-      await ui.press('Home');
-      await ui.press('Delete');
-      await ui.press('ArrowRight');
-      await ui.type('0');
-      assert.equal(await ui.text(Boards, Quantity), '20');
-      // A paste (the editing command, as the field's own menu gives it) is not filtered.
-      await ui.page.evaluate(() => navigator.clipboard.writeText('x7'));
-      await ui.press('End');
-      await ui.page.keyboard.press('F13', { commands: ['Paste'] });
-      assert.equal(await ui.text(Boards, Quantity), '20x7');
-      await ui.calculate(Boards);
-      assert.deepEqual(await ui.waitForBox(), { caption: Title, text: "'20x7' is not a valid integer value.", kind: 'error' });
-    },
-  },
-  {
-    name: 'typing in a list completes from its entries and selects them',
-    language: 'ru-RU',
-    async run(ui) {
-      await ui.focus(Logs, Diameter);
-      await ui.page.evaluate(() => kbtTest.control('Кубатурник круглого леса', 'Диаметр в сантиметрах:').select());
-      await ui.type('1');
-      assert.equal(await ui.text(Logs, Diameter), '10');
-      assert.equal(await ui.highlighted(Logs, Diameter), '0');
-      assert.equal(await ui.selectedEntry(Logs, Diameter), '10');
-      await ui.type('5');
-      assert.equal(await ui.text(Logs, Diameter), '15');
-      assert.equal(await ui.highlighted(Logs, Diameter), '');
-      assert.equal(await ui.selectedEntry(Logs, Diameter), '15');
-      // Nothing highlighted: the whole text and the character, wherever the caret stands.
-      await ui.pick(Logs, Diameter, '10');
-      await ui.press('Home');
-      await ui.type('0');
-      assert.equal(await ui.text(Logs, Diameter), '100');
-      assert.equal(await ui.selectedEntry(Logs, Diameter), '100');
-      // A character that begins no entry goes in as typed and leaves no entry selected. One that
-      // the code page lacks goes in as the code page has it.
-      await ui.type('7');
-      assert.equal(await ui.selectedEntry(Logs, Diameter), null);
+      await ui.clickInto(Boards, Quantity);
       await ui.press('End');
       await ui.type('\u{1F600}');
-      assert.equal(await ui.text(Logs, Diameter), '1007?');
-      // Typing never opens the drop-down part; the arrows step through the entries.
-      assert.equal(await ui.page.$('.kbt-listbox:not([hidden])'), null);
-      await ui.pick(Logs, Diameter, '20');
-      await ui.press('ArrowDown');
-      assert.equal(await ui.text(Logs, Diameter), '21');
-      await ui.press('ArrowUp');
-      await ui.press('ArrowUp');
-      assert.equal(await ui.selectedEntry(Logs, Diameter), '19');
-      await ui.calculate(Logs);
-      assert.equal(await ui.result(Logs), '0,097'); // 3 m, 19 cm
+      assert.equal(await ui.text(Boards, Quantity), '1');
+      await ui.clickInto(Logs, Diameter);
+      await ui.press('End');
+      await ui.type('\u{1F600}');
+      assert.equal(await ui.text(Logs, Diameter), '10?');
+      assert.equal(await ui.selectedEntry(Logs, Diameter), null);
     },
   },
   {
-    name: 'any other edit of a list selects the entry that its text equals, or none, and a calculation reads that',
+    name: 'pasted quotes, backslashes and tabs reach the program as the text they are; Undo selects again',
     language: 'ru-RU',
     async run(ui) {
-      await ui.pick(Logs, Diameter, '30');
-      await ui.calculate(Logs);
-      const for30 = await ui.result(Logs);
-      await ui.focus(Logs, Diameter);
-      await ui.press('End');
-      await ui.type('7');
-      assert.equal(await ui.text(Logs, Diameter), '307');
-      assert.equal(await ui.selectedEntry(Logs, Diameter), null);
-      await ui.calculate(Logs);
-      assert.deepEqual(await ui.waitForBox(), { caption: Title, text: NoInteger, kind: 'error' });
-      await ui.closeBox();
-      assert.equal(await ui.result(Logs), for30);
       const selectAll = () => ui.page.evaluate(() => kbtTest.control('Кубатурник круглого леса', 'Диаметр в сантиметрах:').select());
       const command = (name) => ui.page.keyboard.press('F13', { commands: [name] });
-      // [what the user does, the edit text after it, the entry selected then]
-      const edits = [
-        [async () => { await ui.focus(Logs, Diameter); await ui.press('End'); await ui.press('ArrowLeft'); await ui.press('Delete'); },
-         '30', '30'],
-        [async () => { await selectAll(); await ui.page.evaluate(() => navigator.clipboard.writeText('045')); await command('Paste'); }, '045', null],
-        [async () => { await selectAll(); await ui.page.evaluate(() => navigator.clipboard.writeText('45')); await command('Paste'); }, '45', '45'],
-        [async () => { await selectAll(); await command('Cut'); }, '', null],
-        [() => command('Undo'), '45', '45'],
-        // Quotes, backslashes and tabs reach the page as the text they are.
-        [async () => { await selectAll(); await ui.page.evaluate(() => navigator.clipboard.writeText('4"\\\t5')); await command('Paste'); await ui.press('Backspace'); },
-         '4"\\\t', null],
-        [async () => { await selectAll(); await ui.page.evaluate(() => navigator.clipboard.writeText('45')); await command('Paste'); }, '45', '45'],
-      ];
-      for (const [edit, text, entry] of edits) {
-        await edit();
-        assert.equal(await ui.text(Logs, Diameter), text);
-        assert.equal(await ui.selectedEntry(Logs, Diameter), entry, `after "${text}"`);
-      }
-      await ui.calculate(Logs);
-      const for45 = await ui.result(Logs);
-      await ui.pick(Logs, Diameter, '45');
-      await ui.calculate(Logs);
-      assert.equal(await ui.result(Logs), for45);
-      assert.notEqual(for45, for30);
+      await ui.focus(Logs, Diameter);
+      await selectAll();
+      await ui.page.evaluate(() => navigator.clipboard.writeText('4"\\\t5'));
+      await command('Paste');
+      await ui.press('Backspace');
+      assert.equal(await ui.text(Logs, Diameter), '4"\\\t');
+      assert.equal(await ui.selectedEntry(Logs, Diameter), null);
+      await selectAll();
+      await ui.page.evaluate(() => navigator.clipboard.writeText('45'));
+      await command('Paste');
+      await selectAll();
+      await command('Cut');
+      assert.equal(await ui.selectedEntry(Logs, Diameter), null);
+      await command('Undo');
+      assert.equal(await ui.text(Logs, Diameter), '45');
+      assert.equal(await ui.selectedEntry(Logs, Diameter), '45');
       assert.deepEqual(ui.errors, []);
     },
   },
   {
-    name: 'a result too wide for its group box is shown cut with "…", its whole text as tooltip and as what is read',
+    name: 'the handler waits for its box: the list resets only when it closes, and the focus goes back',
     language: 'ru-RU',
     async run(ui) {
-      // 99999 logs of 8 m with 99 cm, and 2147483647 beams of 7 m by 200 by 200 mm.
-      const rows = [
-        [Logs, { [Length]: '8', [Diameter]: '99' }, '99999', '758492,415'],
-        [Beams, { [Length]: '7', [Width]: '200', [Thickness]: '200' }, '2147483647', '601295421,16'],
-      ];
-      for (const [caption, choices, quantity, whole] of rows) {
-        const shown = await calculateWith(ui, caption, choices, quantity);
-        assert.ok(shown.endsWith('…') && whole.startsWith(shown.slice(0, -1)), `${caption}: "${shown}" cuts ${whole}`);
-        const view = await ui.resultView(caption);
-        assert.equal(view.tooltip, whole);
-        assert.equal(view.read, whole);
-        assert.ok(view.right <= view.roomRight, `${caption}: "${shown}" ends at ${view.right}, clear of the frame line at ${view.roomRight}`);
-      }
-      // A result that fits is shown whole and offers no tooltip.
-      const shown = await calculateWith(ui, Logs, {}, '1');
-      const view = await ui.resultView(Logs);
-      assert.deepEqual([view.shown, view.tooltip, view.read], [shown, null, shown]);
-      assert.ok(!shown.endsWith('…'), shown);
-    },
-  },
-  {
-    name: 'Backspace leaves no entry selected until one is picked',
-    language: 'ru-RU',
-    async run(ui) {
-      await ui.calculate(Logs);
-      await ui.pick(Logs, Diameter, '100');
-      await ui.press('End');
-      await ui.press('Backspace');
-      assert.equal(await ui.text(Logs, Diameter), '10');
-      assert.equal(await ui.selectedEntry(Logs, Diameter), null);
-      await ui.calculate(Logs);
-      assert.deepEqual(await ui.waitForBox(), { caption: Title, text: NoInteger, kind: 'error' });
-      await ui.closeBox();
-      assert.equal(await ui.result(Logs), '0,026');
-      await ui.pick(Logs, Diameter, '10');
-      assert.equal(await calculateWith(ui, Logs, { [Length]: '4' }), '0,037');
-      // A whole highlight: Backspace empties the length list, which then reads as empty.
-      await ui.focus(Logs, Length);
-      await ui.page.evaluate(() => kbtTest.control('Кубатурник круглого леса', 'Длина в метрах:').select());
-      await ui.press('Backspace');
-      await ui.press('Backspace');
-      assert.equal(await ui.text(Logs, Length), '');
-      await ui.calculate(Logs);
-      assert.equal((await ui.waitForBox()).text, "'' is not a valid floating point value.");
-    },
-  },
-  {
-    name: '8 m with 100 cm gives the information box, then "10" and no result',
-    language: 'ru-RU',
-    async run(ui) {
-      await ui.calculate(Logs);
-      await ui.pick(Logs, Length, '8');
-      await ui.pick(Logs, Diameter, '100');
-      await ui.calculate(Logs);
-      assert.deepEqual(await ui.waitForBox(), { caption: Title, text: MissingLogs, kind: 'information' });
-      // The handler waits for the box: the list is reset only when it closes.
+      await openTheMissingLogsBox(ui);
+      assert.deepEqual(await ui.box(), { caption: Title, text: MissingLogs, kind: 'information' });
       assert.equal(await ui.text(Logs, Diameter), '100');
       await ui.closeBox();
       assert.equal(await ui.text(Logs, Diameter), '10');
-      assert.equal(await ui.selectedEntry(Logs, Diameter), '10');
-      assert.equal(await ui.result(Logs), '');
-      await ui.calculate(Logs);
-      assert.equal(await ui.result(Logs), '0,1');
-    },
-  },
-  {
-    name: 'the boxes close on Enter, Space, Esc and their close button, not with Ctrl or Shift',
-    language: 'ru-RU',
-    async run(ui) {
-      const openBox = async () => {
-        await ui.pick(Logs, Length, '8');
-        await ui.pick(Logs, Diameter, '100');
-        await ui.calculate(Logs);
-        await ui.waitForBox();
-      };
-      for (const [key, modifiers] of [['Enter', []], ['Space', []], ['Escape', []]]) {
-        await openBox();
-        await ui.press('Escape', ['Shift']);
-        await ui.press('Enter', ['Control']);
-        assert.notEqual(await ui.box(), null, `still open before ${key}`);
-        await ui.press(key, modifiers);
-        await ui.page.waitForSelector('dialog', { hidden: true });
-        assert.equal(await ui.text(Logs, Diameter), '10', `reset after ${key}`);
-      }
-      await openBox();
+      assert.equal(await ui.focused(), `${Logs} / Вычислить`);
+      // The close button of its title bar closes it too.
+      await openTheMissingLogsBox(ui);
       await ui.page.click('dialog[open] .kbt-box-close');
       await ui.page.waitForSelector('dialog', { hidden: true });
       assert.equal(await ui.focused(), `${Logs} / Вычислить`);
     },
   },
   {
-    name: 'Ctrl+C in the information box copies its seven lines and keeps it open',
-    language: 'ru-RU',
-    async run(ui) {
-      await ui.page.evaluate(() => navigator.clipboard.writeText('before'));
-      await ui.pick(Logs, Length, '8');
-      await ui.pick(Logs, Diameter, '100');
-      await ui.calculate(Logs);
-      await ui.waitForBox();
-      await ui.press('KeyC', ['Control', 'Shift']);
-      assert.equal(await ui.page.evaluate(() => navigator.clipboard.readText()), 'before');
-      await ui.press('KeyC', ['Control']);
-      const expected = [Divider, Title, Divider, MissingLogs, Divider, 'OK   ', Divider, ''].join('\r\n');
-      assert.equal(await ui.page.evaluate(() => navigator.clipboard.readText()), expected);
-      assert.notEqual(await ui.box(), null);
-      await ui.closeBox();
-      assert.equal(await ui.text(Logs, Diameter), '10');
-    },
-  },
-  {
     name: 'a clipboard that refuses gives the error box over the information box, which stays open',
     language: 'ru-RU',
     async run(ui) {
-      await ui.pick(Logs, Length, '8');
-      await ui.pick(Logs, Diameter, '100');
-      await ui.calculate(Logs);
-      await ui.waitForBox();
+      await openTheMissingLogsBox(ui);
       await ui.page.evaluate(() => { document.execCommand = () => false; });
       await ui.press('KeyC', ['Control']);
       await ui.page.waitForFunction(() => document.querySelectorAll('dialog[open]').length === 2);
@@ -332,32 +116,6 @@ const scenarios = [
       await ui.press('Escape');
       await ui.page.waitForSelector('dialog', { hidden: true });
       assert.equal(await ui.text(Logs, Diameter), '10');
-    },
-  },
-  {
-    name: 'Tab walks the sequence round both ways',
-    language: 'ru-RU',
-    async run(ui) {
-      const sequence = [
-        [Beams, Thickness], [Beams, Width], [Beams, Length], [Beams, 'Вычислить'], [Beams, Quantity],
-        [Logs, Length], [Logs, Diameter], [Logs, 'Вычислить'], [Logs, Quantity],
-        [Boards, Thickness], [Boards, Width], [Boards, Length], [Boards, 'Вычислить'], [Boards, Quantity],
-      ].map(([caption, name]) => `${caption} / ${name}`);
-      assert.equal(await ui.focused(), sequence[0]); // the first focus
-      const forward = [];
-      for (let i = 0; i < sequence.length; ++i) {
-        await ui.press('Tab');
-        forward.push(await ui.focused());
-      }
-      assert.deepEqual(forward, [...sequence.slice(1), sequence[0]]);
-      const backward = [];
-      for (let i = 0; i < sequence.length; ++i) {
-        await ui.press('Tab', ['Shift']);
-        backward.unshift(await ui.focused());
-      }
-      assert.deepEqual(backward, sequence);
-      // Entering a field by keyboard highlights its text.
-      assert.equal(await ui.highlighted(Beams, Thickness), '100');
     },
   },
   {
@@ -486,13 +244,24 @@ const scenarios = [
         if (i > 0)
           assert.ok(g.top >= layout.groups[i - 1].bottom, `${g.caption} below the one before`);
       }
-      assert.equal(await calculateWith(ui, Logs, { [Length]: '4,5', [Diameter]: '24' }, '12'), '2,88');
+      // Still the calculator: 4,5 m and 24 cm, twelve logs.
+      await ui.pick(Logs, Length, '4,5');
+      await ui.pick(Logs, Diameter, '24');
+      await ui.clickInto(Logs, Quantity);
+      await ui.type('2');
+      await ui.calculate(Logs);
+      assert.equal(await ui.result(Logs), '2,88');
     },
   },
 ];
 
 async function main() {
-  const [folder = 'build/web-release/web', filter = ''] = process.argv.slice(2);
+  const options = process.argv.slice(2).filter((a) => a.startsWith('--'));
+  const [folder = 'build/web-release/web', filter = ''] = process.argv.slice(2).filter((a) => !a.startsWith('--'));
+  const mapOption = options.find((o) => o.startsWith('--controls='));
+  const controls = JSON.parse(readFileSync(mapOption ? mapOption.slice('--controls='.length)
+                                                      : 'build/web-ci/tests/ui/web/Form1Controls.json', 'utf8'));
+  const scenarios = [...tableScenarios(controls), ...pageScenarios];
   const site = await serveFolder(folder);
   const browsers = new Map();
   let failures = 0;
@@ -510,7 +279,8 @@ async function main() {
         console.log(`ok   ${scenario.name}`);
       } catch (error) {
         failures += 1;
-        console.log(`FAIL ${scenario.name}\n     ${String(error.stack || error).split('\n').slice(0, 6).join('\n     ')}`);
+        const where = String(error.stack || '').split('\n').filter((l) => l.trimStart().startsWith('at ')).slice(0, 3);
+        console.log(`FAIL ${scenario.name}\n     ${[String(error.message || error), ...where].join('\n     ')}`);
       } finally {
         await context.close();
       }

@@ -20,7 +20,10 @@ void TWindowDriver::Reset()
     answers_.clear();
     boxes_.clear();
     Settle();
-    Form1->ComboBox1->SetFocus();
+    // The start's focus is that of Tab: from the last control round to the first, which highlights
+    // its whole text as a list entered with the keyboard does.
+    toolkit::TabSequence(*Form1).back()->SetFocus();
+    Press(TKey::Tab);
 }
 
 const toolkit::TWinControl* TWindowDriver::Focused()

@@ -49,7 +49,8 @@ public:
     virtual ~TWindowDriver() = default;
 
     // Form1 as it comes up: entry 0 in every list, "1" in every field, no results, the focus in
-    // ComboBox1, the comma as decimal mark; no boxes seen, no answers queued.
+    // ComboBox1 as Tab brings it (its text highlighted whole), the comma as decimal mark; no boxes
+    // seen, no answers queued.
     void Reset();
 
     // A left click in the middle of the control (a button is pressed, a field gets the caret).
@@ -60,8 +61,20 @@ public:
     // Opens the list's drop-down part and picks the entry with the mouse.
     virtual void Pick(const toolkit::TComboBox& list, int index) = 0;
 
-    // What the native control shows: a caption, a field's text, a list's edit part.
+    // The control's whole text highlighted, with the focus in it (as a triple click leaves it).
+    virtual void SelectAll(const toolkit::TWinControl& control) = 0;
+    // The editing commands on the focused field or list, as its context menu gives them: text that
+    // reaches it other than by typing.
+    virtual void Paste() = 0;
+    virtual void Cut() = 0;
+
+    // What the native control shows: a caption, a field's text, a list's edit part, what a label
+    // draws (its caption's beginning and "…" when cut).
     virtual std::string Text(const toolkit::TControl& control) = 0;
+    // The tooltip the native control offers, or "" for none.
+    virtual std::string Tooltip(const toolkit::TControl& control) = 0;
+    // The entry the native list marks as selected, or -1 for none.
+    virtual int SelectedIndex(const toolkit::TComboBox& list) = 0;
     // A field's or a list's edit part with its highlight, as the native control has it.
     virtual toolkit::TEditState EditState(const toolkit::TWinControl& control) = 0;
     // Whether a list's drop-down part is open.
@@ -99,5 +112,9 @@ private:
     std::deque<std::vector<TKeyStroke>> answers_;
     std::vector<TSeenBox> boxes_;
 };
+
+// The driver of the backend under test, with the frame and Form1 started on it; each backend's
+// driver library defines it.
+std::unique_ptr<TWindowDriver> StartForm1();
 
 } // namespace windowtest

@@ -80,6 +80,20 @@ void FakeText::CaretToEnd()
     State.SelLength = 0;
 }
 
+void FakeText::Replace(std::string_view text)
+{
+    std::u32string characters = Characters(State);
+    const std::u32string replacement = toolkit::DecodeUtf8(text);
+    characters.replace(static_cast<std::size_t>(State.SelStart), static_cast<std::size_t>(State.SelLength), replacement);
+    State = {toolkit::EncodeUtf8(characters), State.SelStart + static_cast<int>(replacement.size()), 0};
+}
+
+std::string FakeText::Highlighted() const
+{
+    return toolkit::EncodeUtf8(
+        Characters(State).substr(static_cast<std::size_t>(State.SelStart), static_cast<std::size_t>(State.SelLength)));
+}
+
 namespace {
 
 bool IsEditingMove(TKey key)

@@ -44,6 +44,8 @@ public:
     virtual void Clicked() {}
     virtual void Typed(char32_t) {}
     virtual void Pressed(windowtest::TKey, windowtest::TModifiers) {}
+    // The highlight replaced by text that comes other than by typing: a paste, a cut ("").
+    virtual void Replaced(std::string_view) {}
 };
 
 // A single-line text with its highlight, edited as a native field edits it.
@@ -55,6 +57,8 @@ struct FakeText {
     void Move(windowtest::TKey key);
     void SelectAll();
     void CaretToEnd();
+    void Replace(std::string_view text);
+    std::string Highlighted() const;
 };
 
 class FakeEdit : public FakeWinPeer {
@@ -65,6 +69,7 @@ public:
     void Clicked() override { Field.CaretToEnd(); }
     void Typed(char32_t character) override;
     void Pressed(windowtest::TKey key, windowtest::TModifiers modifiers) override;
+    void Replaced(std::string_view text) override { Field.Replace(text); }
 
 private:
     // The character as the field's handler answers it: typed, replaced or discarded.
@@ -85,6 +90,11 @@ public:
     void Clicked() override { EditPart.CaretToEnd(); }
     void Typed(char32_t character) override;
     void Pressed(windowtest::TKey key, windowtest::TModifiers modifiers) override;
+    void Replaced(std::string_view text) override
+    {
+        EditPart.Replace(text);
+        Edited();
+    }
     // A pick with the mouse in the opened drop-down part.
     void Pick(int index);
     void Apply(int index, const toolkit::TEditState& shown);

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "tests/ui/scenarios/Form1Scenarios.h"
+#include "tests/ui/driver/WindowDriver.h"
 #include "ui/app/Unit1.h"
 
 namespace fake {
@@ -81,6 +81,33 @@ void FakeDriver::Pick(const toolkit::TComboBox& list, int index)
     As<FakeComboBox>(list).Pick(index);
 }
 
+void FakeDriver::SelectAll(const toolkit::TWinControl& control)
+{
+    FakeWinPeer& peer = As<FakeWinPeer>(control);
+    backend_->SetFocus(&peer);
+    peer.EnteredByKeyboard();
+}
+
+void FakeDriver::Paste()
+{
+    if (backend_->Focus() != nullptr)
+        backend_->Focus()->Replaced(backend_->Clipboard);
+}
+
+void FakeDriver::Cut()
+{
+    FakeWinPeer* focus = backend_->Focus();
+    const FakeText* text = nullptr;
+    if (auto* field = dynamic_cast<FakeEdit*>(focus))
+        text = &field->Field;
+    else if (auto* list = dynamic_cast<FakeComboBox*>(focus))
+        text = &list->EditPart;
+    if (text == nullptr || text->State.SelLength == 0)
+        return;
+    backend_->Clipboard = text->Highlighted();
+    focus->Replaced("");
+}
+
 std::string FakeDriver::Text(const toolkit::TControl& control)
 {
     FakePeer& peer = PeerOf(control);
@@ -88,7 +115,20 @@ std::string FakeDriver::Text(const toolkit::TControl& control)
         return field->Field.State.Text;
     if (auto* list = dynamic_cast<FakeComboBox*>(&peer))
         return list->EditPart.State.Text;
+    if (auto* label = dynamic_cast<FakeLabel*>(&peer))
+        return label->Shown;
     return peer.Text;
+}
+
+std::string FakeDriver::Tooltip(const toolkit::TControl& control)
+{
+    auto* label = dynamic_cast<FakeLabel*>(&PeerOf(control));
+    return label != nullptr && label->Shown != label->Text ? label->Text : std::string();
+}
+
+int FakeDriver::SelectedIndex(const toolkit::TComboBox& list)
+{
+    return As<FakeComboBox>(list).Index;
 }
 
 toolkit::TEditState FakeDriver::EditState(const toolkit::TWinControl& control)

@@ -20,7 +20,13 @@ public:
     void Type(std::string_view characters) override;
     void Press(windowtest::TKey key, windowtest::TModifiers modifiers) override;
     void Pick(const toolkit::TComboBox& list, int index) override;
+    void SelectAll(const toolkit::TWinControl& control) override;
+    void Paste() override;
+    void Cut() override;
     std::string Text(const toolkit::TControl& control) override;
+    // The fake draws no tooltip: a label offers its whole caption where it shows it cut.
+    std::string Tooltip(const toolkit::TControl& control) override;
+    int SelectedIndex(const toolkit::TComboBox& list) override;
     toolkit::TEditState EditState(const toolkit::TWinControl& control) override;
     // The fake's drop-down part opens and closes within a pick.
     bool DropDownOpen() override { return false; }

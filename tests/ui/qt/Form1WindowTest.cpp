@@ -1,5 +1,5 @@
 // What only Qt's Form1 has, on its real widgets under the offscreen platform: the first focus, the
-// window's place, size and border, the drop-down part, accessibility and the texts' fit in their font. The window's
+// window's place, size and border, accessibility and the texts' fit in their font. The window's
 // behaviour on every backend is the scenario table (tests/ui/scenarios).
 
 #include <QAccessible>
@@ -86,15 +86,6 @@ private slots:
         QCOMPARE(WidgetOf(Form1->GroupBox3)->geometry(), QRect(0, 0, 249, 177));
         QCOMPARE(WidgetOf(Form1->GroupBox1)->geometry(), QRect(248, 0, 241, 177));
         QCOMPARE(WidgetOf(Form1->GroupBox2)->geometry(), QRect(488, 0, 249, 177));
-    }
-
-    // Qt's editable list would open its drop-down part on some keys of its own.
-    void typingNeverOpensTheDropDown()
-    {
-        TabTo(Form1->ComboBox5);
-        Type(QStringLiteral("157"));
-        Backspace();
-        QVERIFY(QApplication::activePopupWidget() == nullptr);
     }
 
     void listsAndFieldsAreNamedByTheirCaptionsForScreenReaders()

@@ -16,7 +16,7 @@
 #include <cstdio>
 
 #include "tests/ui/qt/Form1Driver.h"
-#include "tests/ui/scenarios/Form1Scenarios.h"
+#include "tests/ui/driver/WindowDriver.h"
 #include "ui/toolkit/qt/QtConvert.h"
 
 namespace form1test {
@@ -168,6 +168,42 @@ void QtDriver::Press(TKey key, TModifiers modifiers)
 }
 
 void QtDriver::Pick(const toolkit::TComboBox& list, int index) { form1test::Pick(const_cast<toolkit::TComboBox*>(&list), index); }
+
+void QtDriver::SelectAll(const toolkit::TWinControl& control)
+{
+    QLineEdit* field = LineEditOf(control);
+    field->setFocus(Qt::MouseFocusReason);
+    field->selectAll();
+}
+
+// The focused field, or the focused list's edit part; null for none.
+static QLineEdit* FocusedLineEdit()
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* list = qobject_cast<QComboBox*>(focus))
+        return list->lineEdit();
+    return qobject_cast<QLineEdit*>(focus);
+}
+
+// The line edit's own slots, which its context menu calls.
+void QtDriver::Paste()
+{
+    if (QLineEdit* field = FocusedLineEdit())
+        field->paste();
+}
+
+void QtDriver::Cut()
+{
+    if (QLineEdit* field = FocusedLineEdit())
+        field->cut();
+}
+
+std::string QtDriver::Tooltip(const toolkit::TControl& control) { return WidgetOf(&control)->toolTip().toStdString(); }
+
+int QtDriver::SelectedIndex(const toolkit::TComboBox& list)
+{
+    return qobject_cast<QComboBox*>(WidgetOf(&list))->currentIndex();
+}
 
 std::string QtDriver::Text(const toolkit::TControl& control)
 {

@@ -18,7 +18,7 @@
 #include "calc/LogVolumeTable.h"
 #include "calc/NumericText.h"
 #include "calc/SawnTimberVolume.h"
-#include "tests/ui/scenarios/Form1Scenarios.h"
+#include "tests/ui/driver/WindowDriver.h"
 #include "ui/app/Form1Layout.h"
 #include "ui/app/FrameRules.h"
 #include "ui/app/Unit1.h"

@@ -1,16 +1,24 @@
-// Plays every row of Form1's scenario table on the backend this program is linked with.
+// Plays every row of the scenario table on the backend this program is linked with
+// (KUBATURNIK_SCENARIO_BACKEND names it); a row marked to fail there must fail, so that the mark
+// goes once the fault is fixed.
 
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
-#include "tests/ui/scenarios/Form1Scenarios.h"
+#include "calc/NumericText.h"
+
+#include "tests/ui/scenarios/ScenarioPlayer.h"
 
 namespace {
 
 using namespace windowtest;
 
 std::unique_ptr<TWindowDriver> driver;
+bool firstRow = true;
 
 class Program : public testing::Environment {
 public:
@@ -20,15 +28,35 @@ public:
 
 testing::Environment* const program = testing::AddGlobalTestEnvironment(new Program);
 
-class Form1 : public testing::TestWithParam<TScenario> {};
+class Scenarios : public testing::TestWithParam<TScenarioRow> {};
 
-TEST_P(Form1, Scenario)
+bool FailsHere(const TScenarioRow& row)
 {
-    driver->Reset();
-    GetParam().Play(*driver);
+    return std::find(row.FailsOn.begin(), row.FailsOn.end(), KUBATURNIK_SCENARIO_BACKEND) != row.FailsOn.end();
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Form1, testing::ValuesIn(Form1Scenarios()),
-                         [](const testing::TestParamInfo<TScenario>& row) { return row.param.Name; });
+TEST_P(Scenarios, Play)
+{
+    // The first row meets the window as the program brought it up (its focus as the start gave it);
+    // every later one the window put back in that state.
+    if (std::exchange(firstRow, false))
+        calc::SetDecimalMark(',');
+    else
+        driver->Reset();
+    if (!FailsHere(GetParam())) {
+        PlayScenario(GetParam(), *driver);
+        return;
+    }
+    testing::TestPartResultArray failures;
+    {
+        const testing::ScopedFakeTestPartResultReporter quiet(
+            testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        PlayScenario(GetParam(), *driver);
+    }
+    EXPECT_GT(failures.size(), 0) << "marked to fail on " KUBATURNIK_SCENARIO_BACKEND " but passes: drop its fails-on line";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Scenarios, testing::ValuesIn(ReadScenarioTable(ScenarioTableText())),
+                         [](const testing::TestParamInfo<TScenarioRow>& row) { return row.param.Form + "_" + row.param.Name; });
 
 } // namespace

@@ -5,7 +5,6 @@
 
 #include <memory>
 
-#include "tests/ui/scenarios/Form1Scenarios.h"
 #include "tests/ui/scenarios/GridScenarios.h"
 
 namespace {

@@ -1,6 +1,7 @@
-// Form1 on the Win32 backend as the keyboard and the clipboard reach it: what a list selects after
-// edits that complete nothing, Enter on a Calculate button however the focus came to it, and where
-// the focus stands after an error box over the information box.
+// Form1 on the Win32 backend as the dialog manager and the clipboard reach it: Enter on a
+// Calculate button however the focus came to it, with the default push button following the focus,
+// and where the focus stands after an error box over the information box. What a list selects
+// after edits is a row of the scenario table.
 
 #include <gtest/gtest.h>
 
@@ -13,86 +14,6 @@
 namespace {
 
 using namespace win32test;
-
-void PutOnClipboard(const std::wstring& text)
-{
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-    auto* bytes = static_cast<wchar_t*>(GlobalLock(memory));
-    std::copy(text.c_str(), text.c_str() + text.size() + 1, bytes);
-    GlobalUnlock(memory);
-    SetClipboardData(CF_UNICODETEXT, memory);
-    CloseClipboard();
-}
-
-class Lists : public Form1Case {
-protected:
-    // The diameter list with "30" selected, the caret behind it.
-    static HWND DiameterAt30()
-    {
-        Form1->ComboBox5->SetItemIndex(20);
-        HWND edit = EditPartOf(Form1->ComboBox5);
-        SetFocus(edit);
-        SendMessageW(edit, EM_SETSEL, 2, 2);
-        return edit;
-    }
-    static int NativeSelection() { return static_cast<int>(SendMessageW(HandleOf(Form1->ComboBox5), CB_GETCURSEL, 0, 0)); }
-};
-
-TEST_F(Lists, ACharacterThatBeginsNoEntryLeavesNoneSelected)
-{
-    HWND edit = DiameterAt30();
-    Type(edit, L"7");
-    EXPECT_EQ(Utf8(TextOf(edit)), "307");
-    EXPECT_EQ(Form1->ComboBox5->ItemIndex(), -1) << "the list must not compute for 30 while it shows 307";
-    EXPECT_EQ(NativeSelection(), -1);
-    EXPECT_EQ(ClickForErrorText(Form1->Button2), "'' is not a valid integer value.");
-}
-
-TEST_F(Lists, DeleteSelectsTheEntryThatTheTextNowEquals)
-{
-    HWND edit = DiameterAt30();
-    Type(edit, L"5");
-    ASSERT_EQ(Utf8(TextOf(edit)), "305");
-    SendMessageW(edit, EM_SETSEL, 2, 2);
-    Press(edit, VK_DELETE);
-    EXPECT_EQ(Utf8(TextOf(edit)), "30");
-    EXPECT_EQ(Form1->ComboBox5->ItemIndex(), 20);
-    EXPECT_EQ(NativeSelection(), 20);
-    EXPECT_EQ(Form1->ComboBox5->EditState(), (toolkit::TEditState{"30", 2, 0})) << "the caret stays";
-    SendMessageW(edit, EM_SETSEL, 0, 1);
-    Press(edit, VK_DELETE);
-    EXPECT_EQ(Utf8(TextOf(edit)), "0");
-    EXPECT_EQ(Form1->ComboBox5->ItemIndex(), -1);
-}
-
-TEST_F(Lists, PasteAndCutSelectByTheWholeText)
-{
-    HWND edit = DiameterAt30();
-    SendMessageW(edit, EM_SETSEL, 0, -1);
-    PutOnClipboard(L"45");
-    SendMessageW(edit, WM_PASTE, 0, 0);
-    Pump();
-    EXPECT_EQ(Utf8(TextOf(edit)), "45");
-    EXPECT_EQ(Form1->ComboBox5->ItemIndex(), 35);
-    Click(Form1->Button2);
-    const std::string for45 = NativeText(Form1->Label12);
-    Form1->ComboBox5->SetItemIndex(35);
-    Click(Form1->Button2);
-    EXPECT_EQ(for45, NativeText(Form1->Label12)) << "computed for what the list shows";
-
-    SendMessageW(edit, EM_SETSEL, 0, -1);
-    PutOnClipboard(L"4 5");
-    SendMessageW(edit, WM_PASTE, 0, 0);
-    Pump();
-    EXPECT_EQ(Form1->ComboBox5->ItemIndex(), -1);
-    SendMessageW(edit, EM_SETSEL, 0, -1);
-    SendMessageW(edit, WM_CUT, 0, 0);
-    Pump();
-    EXPECT_EQ(Utf8(TextOf(edit)), "");
-    EXPECT_EQ(Form1->ComboBox5->ItemIndex(), -1);
-}
 
 // Enter presses the focused Calculate button whether Tab, Shift+Tab or a click brought the focus.
 TEST_F(Form1Case, EnterPressesTheCalculateButtonThatTabOrShiftTabReached)

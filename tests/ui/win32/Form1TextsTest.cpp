@@ -10,7 +10,6 @@
 
 #include "Form1Session.h"
 
-#include <commctrl.h>
 #include "ui/app/Form1Layout.h"
 #include "ui/app/Frame.h"
 
@@ -27,39 +26,6 @@ int CharsetOf(HWND control)
     SelectObject(dc, previous);
     ReleaseDC(control, dc);
     return charset;
-}
-
-struct TooltipSearch {
-    HWND label;
-    std::string text;
-};
-
-BOOL CALLBACK AskTooltip(HWND window, LPARAM context)
-{
-    auto& search = *reinterpret_cast<TooltipSearch*>(context);
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    if (std::wstring_view(name) != TOOLTIPS_CLASSW)
-        return TRUE;
-    wchar_t text[256] = {};
-    TOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V1_SIZE;
-    tool.hwnd = GetParent(search.label);
-    tool.uId = reinterpret_cast<UINT_PTR>(search.label);
-    tool.lpszText = text;
-    if (SendMessageW(window, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) {
-        SendMessageW(window, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
-        search.text = Utf8(text);
-    }
-    return TRUE;
-}
-
-// The text of the tooltip that the label offers, or "<none>".
-std::string TooltipOf(HWND label)
-{
-    TooltipSearch search{label, "<none>"};
-    EnumThreadWindows(GetCurrentThreadId(), &AskTooltip, reinterpret_cast<LPARAM>(&search));
-    return search.text;
 }
 
 TEST_F(Form1Case, RunsUnderAWesternCodePage)

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Win32Testing.h"
-#include "tests/ui/scenarios/Form1Scenarios.h"
+#include "tests/ui/driver/WindowDriver.h"
 #include "ui/app/Unit1.h"
 #include "ui/toolkit/win32/Win32Text.h"
 
@@ -195,9 +195,45 @@ void Win32Driver::Pick(const toolkit::TComboBox& list, int index)
     EXPECT_EQ(SendMessageW(HandleOf(&list), CB_GETDROPPEDSTATE, 0, 0), 0) << list.Name() << " stayed open";
 }
 
+void Win32Driver::SelectAll(const toolkit::TWinControl& control)
+{
+    Act([&] {
+        HWND window = TextWindowOf(control);
+        SetFocus(window);
+        SendMessageW(window, EM_SETSEL, 0, -1);
+        Pump();
+    });
+}
+
+// The edit control's own messages, which its context menu sends.
+void Win32Driver::Paste()
+{
+    Act([] { SendMessageW(Focus(), WM_PASTE, 0, 0); });
+}
+
+void Win32Driver::Cut()
+{
+    Act([] { SendMessageW(Focus(), WM_CUT, 0, 0); });
+}
+
+// A label's window text is its whole caption (what accessibility reads); what it draws, cut or
+// not, is the caption the front fitted, so that is what it shows while the two agree.
 std::string Win32Driver::Text(const toolkit::TControl& control)
 {
-    return toolkit::win32::FromWide(TextOf(TextWindowOf(control)));
+    const std::string text = toolkit::win32::FromWide(TextOf(TextWindowOf(control)));
+    const auto* label = dynamic_cast<const toolkit::TLabel*>(&control);
+    return label != nullptr && text == label->Caption() ? label->ShownText() : text;
+}
+
+std::string Win32Driver::Tooltip(const toolkit::TControl& control)
+{
+    const std::string tooltip = TooltipOf(HandleOf(&control));
+    return tooltip == "<none>" ? std::string() : tooltip;
+}
+
+int Win32Driver::SelectedIndex(const toolkit::TComboBox& list)
+{
+    return static_cast<int>(SendMessageW(HandleOf(&list), CB_GETCURSEL, 0, 0));
 }
 
 toolkit::TEditState Win32Driver::EditState(const toolkit::TWinControl& control)

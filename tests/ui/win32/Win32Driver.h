@@ -23,7 +23,12 @@ public:
     void Type(std::string_view characters) override;
     void Press(windowtest::TKey key, windowtest::TModifiers modifiers) override;
     void Pick(const toolkit::TComboBox& list, int index) override;
+    void SelectAll(const toolkit::TWinControl& control) override;
+    void Paste() override;
+    void Cut() override;
     std::string Text(const toolkit::TControl& control) override;
+    std::string Tooltip(const toolkit::TControl& control) override;
+    int SelectedIndex(const toolkit::TComboBox& list) override;
     toolkit::TEditState EditState(const toolkit::TWinControl& control) override;
     bool DropDownOpen() override;
     std::vector<std::string> GridHeader(const toolkit::TGrid& grid) override;

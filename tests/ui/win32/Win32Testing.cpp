@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include <commctrl.h>
+
 #include "ui/app/Frame.h"
+#include "ui/toolkit/win32/Win32Text.h"
 
 namespace win32test {
 
@@ -358,6 +361,42 @@ std::wstring ProgramFolder()
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     std::wstring folder(path);
     return folder.substr(0, folder.find_last_of(L'\\') + 1);
+}
+
+namespace {
+
+struct TooltipSearch {
+    HWND label;
+    std::string text;
+};
+
+BOOL CALLBACK AskTooltip(HWND window, LPARAM context)
+{
+    auto& search = *reinterpret_cast<TooltipSearch*>(context);
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (std::wstring_view(name) != TOOLTIPS_CLASSW)
+        return TRUE;
+    wchar_t text[256] = {};
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V1_SIZE;
+    tool.hwnd = GetParent(search.label);
+    tool.uId = reinterpret_cast<UINT_PTR>(search.label);
+    tool.lpszText = text;
+    if (SendMessageW(window, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) {
+        SendMessageW(window, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&tool));
+        search.text = toolkit::win32::FromWide(text);
+    }
+    return TRUE;
+}
+
+} // namespace
+
+std::string TooltipOf(HWND label)
+{
+    TooltipSearch search{label, "<none>"};
+    EnumThreadWindows(GetCurrentThreadId(), &AskTooltip, reinterpret_cast<LPARAM>(&search));
+    return search.text;
 }
 
 } // namespace win32test

@@ -57,6 +57,9 @@ bool ShowsStopIcon(HWND box);
 using Step = std::function<bool()>;
 bool WithBoxes(const std::function<void()>& action, std::vector<Step> steps, int timeoutMilliseconds = 10000);
 
+// The text of the tooltip that the control offers, or "<none>".
+std::string TooltipOf(HWND control);
+
 // The clipboard's CF_TEXT bytes, or "<none>".
 std::string ClipboardAnsiText();
 void EmptyTheClipboard();

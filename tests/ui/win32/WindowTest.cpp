@@ -1,8 +1,8 @@
 // What only the Win32 program has, in-process: the system's error box, the clipboard in the ANSI
-// code page and held by another process, the native lists' selection, the z-order that names the
-// controls, the first focus, the frame, fonts, the taskbar entry and the settings change. Form1's
-// behaviour on every backend is the scenario table (tests/ui/scenarios). Everything goes through
-// the program's own message loop; boxes are driven from a timer.
+// code page and held by another process, the z-order that names the controls, the first focus,
+// the frame, fonts, the taskbar entry and the settings change. Form1's behaviour on every backend
+// is the scenario table (tests/ui/scenarios). Everything goes through the program's own message
+// loop; boxes are driven from a timer.
 
 #include <gtest/gtest.h>
 
@@ -172,18 +172,6 @@ TEST_F(Window, ReportsAClipboardThatAnotherProgramHoldsOverTheInformationBox)
 
 // The system's list keeps its own selection: it follows the layer's choice, so what a screen
 // reader or the drop-down part shows is the selected entry.
-TEST_F(Window, TheNativeSelectionFollowsTheCompletion)
-{
-    HWND edit = EditPartOf(Form1->ComboBox5);
-    SetFocus(edit);
-    SendMessageW(edit, EM_SETSEL, 0, -1);
-    Type(edit, L"15");
-    EXPECT_EQ(SendMessageW(HandleOf(Form1->ComboBox5), CB_GETCURSEL, 0, 0), 5);
-    SendMessageW(edit, EM_SETSEL, 2, 2);
-    Type(edit, L"\b");
-    EXPECT_EQ(SendMessageW(HandleOf(Form1->ComboBox5), CB_GETCURSEL, 0, 0), -1);
-}
-
 // The system's accessibility names a list or a field after the static right before it, as in
 // the system's own dialogs; Tab passes over statics, so the sequence above stays as it is.
 TEST_F(Window, StandsEachCaptionRightBeforeTheListOrFieldItNames)
