@@ -31,3 +31,5 @@ node tests/web/PageTest.mjs "$site" --controls="$build/tests/ui/web/Form1Control
 # How the site reaches the browser: whole releases, an update broken off, a page that cannot
 # start, the server's compressed files and cache lifetimes, the page's policy.
 node tests/web/DeliveryTest.mjs "$site"
+# The grid on a page of its own, built with the test suites above.
+node tests/web/GridPageTest.mjs "$build/tests/ui/web/grid-site"

@@ -87,4 +87,22 @@ TEST(ScaledLayout, FontFollowsDensityThenEverythingFollowsTextHeight)
     }
 }
 
+// A grid's columns are room for text too: they grow with the control that holds them.
+TEST(ScaledLayout, GridColumnsGrowWithTheirGrid)
+{
+    ui::TFormLayout design = ui::Form1Layout();
+    ui::TControlLayout grid{ui::TControlClass::Grid, "Grid1", "", 0, 0, 200, 100, "", {}, false, 0, "", "", "", ""};
+    grid.Columns = {{"№", 40, toolkit::TAlignment::Right}, {"Объём, м³", 81, toolkit::TAlignment::Left}};
+    design.Controls.push_back(grid);
+    const ui::TFormLayout scaled =
+        ui::ScaledLayout(design, 120, [](int) { return 16; }, CaptionsGrowingWith(16));
+    const ui::TControlLayout& grown = *ui::FindControl(scaled, "Grid1");
+    EXPECT_EQ(grown.Width, 246);
+    ASSERT_EQ(grown.Columns.size(), 2u);
+    EXPECT_EQ(grown.Columns[0].Width, 49);
+    EXPECT_EQ(grown.Columns[1].Width, 100);
+    EXPECT_EQ(grown.Columns[1].Caption, "Объём, м³");
+    EXPECT_EQ(grown.Columns[0].Alignment, toolkit::TAlignment::Right);
+}
+
 } // namespace

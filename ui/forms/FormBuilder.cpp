@@ -22,6 +22,8 @@ TControl& CreateControl(TControlClass controlClass, toolkit::TForm& owner)
         return *new toolkit::TEdit(&owner);
     case TControlClass::Button:
         return *new toolkit::TButton(&owner);
+    case TControlClass::Grid:
+        return *new toolkit::TGrid(&owner);
     }
     throw TLayoutError("unknown control class");
 }
@@ -59,6 +61,9 @@ void ApplyClassProperties(TControl& control, const TControlLayout& layout, toolk
     }
     if (auto* field = dynamic_cast<toolkit::TEdit*>(&control); field && !layout.OnKeyPress.empty()) {
         field->OnKeyPress = Handler(bindings.KeyPressHandler, form, layout, "OnKeyPress", layout.OnKeyPress);
+    }
+    if (auto* grid = dynamic_cast<toolkit::TGrid*>(&control)) {
+        grid->SetColumns(layout.Columns);
     }
     if (auto* button = dynamic_cast<toolkit::TButton*>(&control); button && !layout.OnClick.empty()) {
         button->OnClick = Handler(bindings.NotifyHandler, form, layout, "OnClick", layout.OnClick);

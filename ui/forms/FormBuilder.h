@@ -50,7 +50,7 @@ template <class TFormClass>
 struct TPublished {
     using TField = std::variant<toolkit::TGroupBox* TFormClass::*, toolkit::TLabel* TFormClass::*,
                                 toolkit::TComboBox* TFormClass::*, toolkit::TEdit* TFormClass::*,
-                                toolkit::TButton* TFormClass::*>;
+                                toolkit::TButton* TFormClass::*, toolkit::TGrid* TFormClass::*>;
     using TNotifyMethod = void (TFormClass::*)(toolkit::TObject* Sender);
     using TKeyPressMethod = void (TFormClass::*)(toolkit::TObject* Sender, char& Key);
 

@@ -17,6 +17,7 @@ bool TakesFocus(TControlClass controlClass)
     case TControlClass::ComboBox:
     case TControlClass::Edit:
     case TControlClass::Button:
+    case TControlClass::Grid:
         return true;
     case TControlClass::GroupBox:
     case TControlClass::Label:

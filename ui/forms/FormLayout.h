@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/toolkit/Types.h"
+
 namespace ui {
 
-enum class TControlClass { GroupBox, Label, ComboBox, Edit, Button };
+enum class TControlClass { GroupBox, Label, ComboBox, Edit, Button, Grid };
 
 inline constexpr int NoTabOrder = -1;
 
@@ -28,6 +30,7 @@ struct TControlLayout {
     std::string OnKeyPress;
     std::string FocusControl;   // a caption label names the list, field or result label it captions
     std::string AccessibleDescription;
+    std::vector<toolkit::TGridColumn> Columns = {};  // a grid's, left to right
 };
 
 struct TFormLayout {

@@ -54,6 +54,8 @@ TFormLayout ScaledLayout(const TFormLayout& design, int screenPixelsPerInch, con
         control.Top = scale(control.Top);
         control.Width = scale(control.Width);
         control.Height = scale(control.Height);
+        for (toolkit::TGridColumn& column : control.Columns)
+            column.Width = scale(column.Width);
     }
     return scaled;
 }

@@ -39,6 +39,7 @@ public:
     virtual std::unique_ptr<EditPeer> CreateEdit(WinControlPeer& parent, const TRect& bounds, EditEvents& events) = 0;
     virtual std::unique_ptr<ComboBoxPeer> CreateComboBox(WinControlPeer& parent, const TRect& bounds,
                                                          ComboBoxEvents& events) = 0;
+    virtual std::unique_ptr<GridPeer> CreateGrid(WinControlPeer& parent, const TRect& bounds, GridEvents& events) = 0;
 
     // ---- The application window: the program's single taskbar entry, owner of every window.
     // Created hidden (zero size, at the centre of the primary screen) before any form.

@@ -95,6 +95,18 @@ public:
     virtual TEditState EditState() const = 0;
 };
 
+// A read-only grid in report style: a header row with the columns' captions, one selected row. The
+// peer holds no texts: it asks GridEvents for the cells of the rows it draws, so ten thousand rows
+// cost no more than the few in sight. SetText is not used for a grid.
+class GridPeer : public WinControlPeer {
+public:
+    virtual void SetColumns(const std::vector<TGridColumn>& columns) = 0;
+    // The rows changed (their number, any text): the peer forgets what it asked for and asks again.
+    virtual void SetRowCount(int count) = 0;
+    // Makes `row` (-1: none) the selected row and scrolls it into view; never reported back.
+    virtual void SetSelectedRow(int row) = 0;
+};
+
 // What every backend's list shows alike: the opened drop-down part holds DropDownCount entries
 // before it scrolls, each ListItemHeight pixels high.
 inline constexpr int DropDownCount = 8;
@@ -146,6 +158,24 @@ public:
     virtual int TextEdited(const TEditState& after) noexcept = 0;
 protected:
     ~ComboBoxEvents() = default;
+};
+
+// Asked by the peer for the rows it draws, and told what the user did in the grid.
+class GridEvents {
+public:
+    // The text of one cell, and the row's whole description for a screen reader; "" outside the rows.
+    virtual std::string CellTextAsked(int row, int column) noexcept = 0;
+    virtual std::string RowDescriptionAsked(int row) noexcept = 0;
+    // The user moved the selection (a click, the arrows, Home, End, Page Up, Page Down; the rows
+    // move by RowAfterMove, GridNavigation.h).
+    virtual void SelectedByUser(int row) noexcept = 0;
+    // Insert, Delete or Enter while the grid has the focus; Enter also for a double click on a row.
+    virtual void KeyCommand(TGridKey key) noexcept = 0;
+    // A right click (which selects its row first), Shift+F10 or the Menu key; `where` in the grid's
+    // client coordinates, for the keyboard at the selected row.
+    virtual void ContextMenuRequested(const TPoint& where) noexcept = 0;
+protected:
+    ~GridEvents() = default;
 };
 
 } // namespace toolkit::backend

@@ -7,5 +7,6 @@
 #include "ui/toolkit/Edit.h"
 #include "ui/toolkit/Events.h"
 #include "ui/toolkit/Form.h"
+#include "ui/toolkit/Grid.h"
 #include "ui/toolkit/GroupBox.h"
 #include "ui/toolkit/Label.h"

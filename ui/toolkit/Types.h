@@ -54,6 +54,19 @@ struct TComboAnswer {
     friend bool operator==(const TComboAnswer&, const TComboAnswer&) = default;
 };
 
+// A column of a grid: its header, its width in pixels and how its cells' texts stand in it.
+enum class TAlignment { Left, Right, Center };
+
+struct TGridColumn {
+    std::string Caption;
+    int Width = 64;
+    TAlignment Alignment = TAlignment::Left;
+    friend bool operator==(const TGridColumn&, const TGridColumn&) = default;
+};
+
+// The keys of a grid that the application answers; Enter also stands for a double click on a row.
+enum class TGridKey { Insert, Delete, Enter };
+
 // How the starter of the process asked for the first window to be shown.
 enum class TShowRequest { Normal, Maximized, MinimizedNoActivate };
 

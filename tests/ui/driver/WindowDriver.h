@@ -18,8 +18,9 @@ namespace windowtest {
 // A key by its Windows virtual-key code (letters are their capitals).
 enum class TKey : int {
     Backspace = 0x08, Tab = 0x09, Enter = 0x0D, Escape = 0x1B, Space = 0x20,
-    End = 0x23, Home = 0x24, Left = 0x25, Up = 0x26, Right = 0x27, Down = 0x28, Delete = 0x2E,
-    F4 = 0x73,
+    PageUp = 0x21, PageDown = 0x22,
+    End = 0x23, Home = 0x24, Left = 0x25, Up = 0x26, Right = 0x27, Down = 0x28, Insert = 0x2D, Delete = 0x2E,
+    Menu = 0x5D, F4 = 0x73, F10 = 0x79,
 };
 constexpr TKey Letter(char capital) { return static_cast<TKey>(capital); }
 
@@ -83,6 +84,14 @@ public:
     // The clipboard's text (UTF-8), or "" when it holds none.
     virtual std::string ClipboardText() = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
+
+    // A grid as its native view shows it: the header's captions, the rows, a cell's text, the
+    // selected row (-1: none); a left click on a row gives the grid the focus and selects the row.
+    virtual std::vector<std::string> GridHeader(const toolkit::TGrid& grid) = 0;
+    virtual int GridRowCount(const toolkit::TGrid& grid) = 0;
+    virtual std::string GridCellText(const toolkit::TGrid& grid, int row, int column) = 0;
+    virtual int GridSelectedRow(const toolkit::TGrid& grid) = 0;
+    virtual void ClickGridRow(const toolkit::TGrid& grid, int row) = 0;
 
     // The next box that opens is answered with these keys, one after the other, until it closes;
     // a box with no answer queued is closed with its OK button (KeysUntilClosed 0).

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "ui/toolkit/rules/AnsiCodePage.h"
 #include "ui/toolkit/rules/KeyRules.h"
 #include "ui/toolkit/Application.h"
+#include "ui/toolkit/rules/GridNavigation.h"
 #include "ui/toolkit/rules/Utf8.h"
 
 namespace fake {
@@ -237,6 +239,65 @@ void FakeButton::Pressed(TKey key, TModifiers modifiers)
         events_.Clicked();
 }
 
+// ---- Grids -----------------------------------------------------------------------------------
+
+namespace {
+
+std::optional<toolkit::TGridMove> GridMoveOf(TKey key)
+{
+    switch (key) {
+    case TKey::Up: return toolkit::TGridMove::Up;
+    case TKey::Down: return toolkit::TGridMove::Down;
+    case TKey::PageUp: return toolkit::TGridMove::PageUp;
+    case TKey::PageDown: return toolkit::TGridMove::PageDown;
+    case TKey::Home: return toolkit::TGridMove::Home;
+    case TKey::End: return toolkit::TGridMove::End;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<toolkit::TGridKey> GridKeyOf(TKey key)
+{
+    switch (key) {
+    case TKey::Insert: return toolkit::TGridKey::Insert;
+    case TKey::Delete: return toolkit::TGridKey::Delete;
+    case TKey::Enter: return toolkit::TGridKey::Enter;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace
+
+void FakeGrid::SelectByUser(int row)
+{
+    if (row < 0 || row >= RowCount || row == Selected)
+        return;
+    Selected = row;
+    events_.SelectedByUser(row);
+}
+
+void FakeGrid::ClickRow(int row)
+{
+    Backend().SetFocus(this);
+    SelectByUser(row);
+}
+
+void FakeGrid::Pressed(TKey key, TModifiers modifiers)
+{
+    const bool menuKey = (key == TKey::Menu && modifiers == windowtest::NoModifier) ||
+                         (key == TKey::F10 && modifiers == windowtest::Shift);
+    if (menuKey) {
+        events_.ContextMenuRequested({0, RowHeight * (std::max(Selected, 0) + 1)});
+        return;
+    }
+    if (modifiers != windowtest::NoModifier)
+        return;
+    if (const auto move = GridMoveOf(key))
+        SelectByUser(toolkit::RowAfterMove(Selected, *move, RowCount, PageRows()));
+    else if (const auto command = GridKeyOf(key))
+        events_.KeyCommand(*command);
+}
+
 FakeWinPeer::~FakeWinPeer()
 {
     if (Backend().focus_ == this)
@@ -325,6 +386,14 @@ public:
     toolkit::TEditState EditState() const override { return EditPart.State; }
 };
 
+class GridPeer final : public WinPeer<backend::GridPeer, FakeGrid> {
+public:
+    using WinPeer::WinPeer;
+    void SetColumns(const std::vector<toolkit::TGridColumn>& columns) override { Columns = columns; }
+    void SetRowCount(int count) override { RowCount = count; }
+    void SetSelectedRow(int row) override { Selected = row; }
+};
+
 FakeWinPeer* AsFake(backend::WinControlPeer* peer)
 {
     return peer == nullptr ? nullptr : dynamic_cast<FakeWinPeer*>(static_cast<FakePeer*>(peer->NativeHandle()));
@@ -401,6 +470,12 @@ std::unique_ptr<backend::ComboBoxPeer> FakeBackend::CreateComboBox(backend::WinC
                                                                    backend::ComboBoxEvents& events)
 {
     return Created<ComboBoxPeer>(*this, bounds, events);
+}
+
+std::unique_ptr<backend::GridPeer> FakeBackend::CreateGrid(backend::WinControlPeer&, const toolkit::TRect& bounds,
+                                                           backend::GridEvents& events)
+{
+    return Created<GridPeer>(*this, bounds, events);
 }
 
 void FakeBackend::CreateApplicationWindow(const std::string& title, const toolkit::TIconImage*)

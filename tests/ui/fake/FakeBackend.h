@@ -117,6 +117,27 @@ private:
     toolkit::backend::ButtonEvents& events_;
 };
 
+// A grid in report style: it keeps no texts and asks its front for the cells it would draw.
+class FakeGrid : public FakeWinPeer {
+public:
+    FakeGrid(FakeBackend& backend, toolkit::backend::GridEvents& events) : FakeWinPeer(backend), events_(events) {}
+    // The header and each row are this high, as at 96 dpi.
+    static constexpr int RowHeight = 17;
+    std::vector<toolkit::TGridColumn> Columns;
+    int RowCount = 0;
+    int Selected = -1;  // the native selection
+    // The rows it shows whole under its header.
+    int PageRows() const { return (Bounds.Height - RowHeight) / RowHeight; }
+    std::string CellText(int row, int column) const { return events_.CellTextAsked(row, column); }
+    std::string RowDescription(int row) const { return events_.RowDescriptionAsked(row); }
+    void ClickRow(int row);
+    void Pressed(windowtest::TKey key, windowtest::TModifiers modifiers) override;
+
+private:
+    void SelectByUser(int row);
+    toolkit::backend::GridEvents& events_;
+};
+
 class FakeLabel : public FakePeer {
 public:
     using FakePeer::FakePeer;
@@ -185,6 +206,9 @@ public:
     std::unique_ptr<toolkit::backend::ComboBoxPeer> CreateComboBox(toolkit::backend::WinControlPeer& parent,
                                                                    const toolkit::TRect& bounds,
                                                                    toolkit::backend::ComboBoxEvents& events) override;
+    std::unique_ptr<toolkit::backend::GridPeer> CreateGrid(toolkit::backend::WinControlPeer& parent,
+                                                           const toolkit::TRect& bounds,
+                                                           toolkit::backend::GridEvents& events) override;
     void CreateApplicationWindow(const std::string& title, const toolkit::TIconImage* icon) override;
     // There is nothing to wait for: the test is the only source of events.
     void RunEventLoop() override {}

@@ -139,6 +139,34 @@ toolkit::TEditState FakeDriver::EditState(const toolkit::TWinControl& control)
     return As<FakeEdit>(control).Field.State;
 }
 
+std::vector<std::string> FakeDriver::GridHeader(const toolkit::TGrid& grid)
+{
+    std::vector<std::string> captions;
+    for (const toolkit::TGridColumn& column : As<FakeGrid>(grid).Columns)
+        captions.push_back(column.Caption);
+    return captions;
+}
+
+int FakeDriver::GridRowCount(const toolkit::TGrid& grid)
+{
+    return As<FakeGrid>(grid).RowCount;
+}
+
+std::string FakeDriver::GridCellText(const toolkit::TGrid& grid, int row, int column)
+{
+    return As<FakeGrid>(grid).CellText(row, column);
+}
+
+int FakeDriver::GridSelectedRow(const toolkit::TGrid& grid)
+{
+    return As<FakeGrid>(grid).Selected;
+}
+
+void FakeDriver::ClickGridRow(const toolkit::TGrid& grid, int row)
+{
+    As<FakeGrid>(grid).ClickRow(row);
+}
+
 bool FakeDriver::HasFocus(const toolkit::TWinControl& control)
 {
     return backend_->Focus() == &As<FakeWinPeer>(control);

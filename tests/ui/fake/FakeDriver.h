@@ -33,6 +33,12 @@ public:
     std::string ClipboardText() override { return backend_->Clipboard; }
     void SetClipboardText(const std::string& text) override { backend_->Clipboard = text; }
 
+    std::vector<std::string> GridHeader(const toolkit::TGrid& grid) override;
+    int GridRowCount(const toolkit::TGrid& grid) override;
+    std::string GridCellText(const toolkit::TGrid& grid, int row, int column) override;
+    int GridSelectedRow(const toolkit::TGrid& grid) override;
+    void ClickGridRow(const toolkit::TGrid& grid, int row) override;
+
     FakeBackend& Backend() { return *backend_; }
 
 protected:

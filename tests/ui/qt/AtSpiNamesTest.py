@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """What a screen reader is told of the real program over AT-SPI: each list is named by its caption
 (not by its value), each result label by its caption with the result as its text, also while it is
-empty. Starts its own Xvfb, session bus and accessibility bus; skips (77) when one is missing.
-    AtSpiNamesTest.py PROGRAM"""
+empty. With --grid, the grid's small window (ui_grid_showcase): a table named as its window names
+it, with its column headers, every row counted and each cell's text and row description.
+Starts its own Xvfb, session bus and accessibility bus; skips (77) when one is missing.
+    AtSpiNamesTest.py [--grid] PROGRAM"""
 
 import os
 import shutil
@@ -41,18 +43,45 @@ def text_of(node):
         return None
 
 
-def check(program):
+def check_grid(everything):
+    tables = [n for n in everything if n.getRoleName() == "table"]
+    if len(tables) != 1:
+        return [f"{len(tables)} tables: {[n.name for n in tables]}"]
+    grid = tables[0]
+    failures = []
+    if grid.name != "Строки сметы":
+        failures.append(f"the table is named {grid.name!r}")
+    table = grid.queryTable()
+    if (table.nRows, table.nColumns) != (300, 3):
+        failures.append(f"the table has {table.nRows} rows and {table.nColumns} columns")
+    headers = [table.getColumnHeader(i).name if table.getColumnHeader(i) else None for i in range(table.nColumns)]
+    if headers != ["№", "Пиломатериал", "Объём, м³"]:
+        failures.append(f"the column headers read {headers}")
+    for row, column, text in [(0, 0, "1"), (2, 2, "0,045"), (299, 0, "300"), (1, 1, "Доска 6 м × 150 мм × 50 мм")]:
+        cell = table.getAccessibleAt(row, column)
+        if cell is None or cell.name != text:
+            failures.append(f"cell {row},{column} reads {cell.name if cell else None!r}")
+    third = table.getAccessibleAt(2, 1)
+    if third is None or third.description != "Строка 3: 6 м × 150 мм × 50 мм = 0,045 м³":
+        failures.append(f"the third row is described as {third.description if third else None!r}")
+    if table.getSelectedRows() != [2]:
+        failures.append(f"the selected rows are {table.getSelectedRows()}")
+    return failures
+
+
+def check(program, grid):
     import pyatspi
 
     # The session bus starts the accessibility bus on the program's first call.
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     app = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    name = os.path.basename(program)
     try:
         def find_app():
             desktop = pyatspi.Registry.getDesktop(0)
             for i in range(desktop.childCount):
                 child = desktop.getChildAtIndex(i)
-                if child is not None and "kubaturnik" in (child.name or "") and child.childCount > 0:
+                if child is not None and name in (child.name or "") and child.childCount > 0:
                     return child
             return None
         root = wait_for(find_app)
@@ -60,6 +89,11 @@ def check(program):
             print("the program never appeared on the accessibility bus")
             return 1
         everything = list(nodes(root))
+        if grid:
+            failures = check_grid(everything)
+            for failure in failures:
+                print(failure)
+            return 1 if failures else 0
         combos = sorted(n.name for n in everything if n.getRoleName() == "combo box")
         captions = ["Диаметр в сантиметрах:", "Длина в метрах:", "Длина в метрах:", "Длина в метрах:",
                     "Толщина в миллиметрах:", "Толщина в миллиметрах:", "Ширина в миллиметрах:",
@@ -93,7 +127,8 @@ def check(program):
 
 
 def main():
-    program = sys.argv[1]
+    grid = sys.argv[1] == "--grid"
+    program = sys.argv[-1]
     try:
         import pyatspi  # noqa: F401
     except ImportError:
@@ -118,11 +153,12 @@ def main():
                     return 1
                 env = dict(os.environ, DISPLAY=":" + number, KUBATURNIK_ATSPI_INSIDE="1")
                 env.pop("DBUS_SESSION_BUS_ADDRESS", None)
-                return subprocess.run(["dbus-run-session", "--", sys.executable, __file__, program], env=env).returncode
+                return subprocess.run(["dbus-run-session", "--", sys.executable, __file__] + sys.argv[1:],
+                                      env=env).returncode
             finally:
                 xvfb.terminate()
                 xvfb.wait()
-    return check(program)
+    return check(program, grid)
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QtTest>
 #include <QWindow>
 
@@ -15,6 +16,13 @@ namespace form1test {
 
 namespace {
 std::unique_ptr<ui::TFrame> Frame;
+// The window the user works in: Form1 unless a test brought another to the front.
+QPointer<QWidget> Foreground;
+
+QWidget* ForegroundWindow()
+{
+    return Foreground ? Foreground.data() : WidgetOf(Form1);
+}
 } // namespace
 
 void StartProgram()
@@ -44,14 +52,20 @@ QWidget* WidgetOf(const toolkit::TControl* control)
 // window is active, where a window manager would give the activation back to the main window.
 static void ActivateLikeAWindowManager()
 {
-    QWidget* window = WidgetOf(Form1);
+    QWidget* window = ForegroundWindow();
     if (QApplication::activePopupWidget() != nullptr || QApplication::activeWindow() == window) {
         return;
     }
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window)) {
-        qFatal("Form1 did not become active again");
+        qFatal("%s did not become active again", qPrintable(window->objectName()));
     }
+}
+
+void BringToFront(QWidget* window)
+{
+    Foreground = window;
+    ActivateLikeAWindowManager();
 }
 
 bool HasFocus(const toolkit::TControl* control)
@@ -77,7 +91,7 @@ void Key(Qt::Key key, const QString& text, Qt::KeyboardModifiers modifiers)
 {
     ActivateLikeAWindowManager();
     QWidget* popup = QApplication::activePopupWidget();
-    QWindow* window = (popup != nullptr ? popup : WidgetOf(Form1))->windowHandle();
+    QWindow* window = (popup != nullptr ? popup : ForegroundWindow())->windowHandle();
     QTest::sendKeyEvent(QTest::Click, window, key, text, modifiers);
 }
 

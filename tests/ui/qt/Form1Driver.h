@@ -15,6 +15,9 @@ void StartProgram();
 void StopProgram();
 
 QWidget* WidgetOf(const toolkit::TControl* control);
+// Makes the window (Form1's or another of the program's) the one that is active and gets the keys,
+// as a click on it would with a window manager.
+void BringToFront(QWidget* window);
 // Whether the keyboard focus is in the control (the edit part of a list included).
 bool HasFocus(const toolkit::TControl* control);
 // The control of Form1 that holds the focus, or null.

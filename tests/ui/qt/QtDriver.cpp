@@ -57,6 +57,11 @@ std::pair<Qt::Key, QString> QtKey(TKey key, TModifiers modifiers)
     case TKey::Down: return {Qt::Key_Down, {}};
     case TKey::Delete: return {Qt::Key_Delete, QStringLiteral("\x7f")};
     case TKey::F4: return {Qt::Key_F4, {}};
+    case TKey::PageUp: return {Qt::Key_PageUp, {}};
+    case TKey::PageDown: return {Qt::Key_PageDown, {}};
+    case TKey::Insert: return {Qt::Key_Insert, {}};
+    case TKey::Menu: return {Qt::Key_Menu, {}};
+    case TKey::F10: return {Qt::Key_F10, {}};
     }
     const int letter = static_cast<int>(key);
     const QChar typed = ctrl ? QChar(letter - 'A' + 1) : QChar(letter).toLower();
@@ -226,6 +231,7 @@ bool QtDriver::HasFocus(const toolkit::TWinControl& control) { return form1test:
 void QtDriver::Settle()
 {
     QWidget* window = WidgetOf(Form1);
+    BringToFront(window);
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
         qFatal("Form1 did not become active");

@@ -29,6 +29,11 @@ public:
     int SelectedIndex(const toolkit::TComboBox& list) override;
     toolkit::TEditState EditState(const toolkit::TWinControl& control) override;
     bool DropDownOpen() override;
+    std::vector<std::string> GridHeader(const toolkit::TGrid& grid) override;
+    int GridRowCount(const toolkit::TGrid& grid) override;
+    std::string GridCellText(const toolkit::TGrid& grid, int row, int column) override;
+    int GridSelectedRow(const toolkit::TGrid& grid) override;
+    void ClickGridRow(const toolkit::TGrid& grid, int row) override;
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
 

@@ -46,6 +46,7 @@ const char* KindOf(const ui::TFormLayout& form, const ui::TControlLayout& contro
     case ui::TControlClass::ComboBox: return "list";
     case ui::TControlClass::Edit: return "field";
     case ui::TControlClass::Button: return "button";
+    case ui::TControlClass::Grid: return "grid";
     case ui::TControlClass::Label: return IsCaptioned(form, control.Name) ? "result" : "label";
     }
     return "";
@@ -57,7 +58,8 @@ void PrintForm(const ui::TFormLayout& form)
     const char* separator = "\n";
     for (const ui::TControlLayout& control : form.Controls) {
         const ui::TControlLayout* parent = ui::FindControl(form, control.Parent);
-        const bool captioned = control.Class == ui::TControlClass::ComboBox || control.Class == ui::TControlClass::Edit;
+        const bool captioned = control.Class == ui::TControlClass::ComboBox || control.Class == ui::TControlClass::Edit ||
+                               control.Class == ui::TControlClass::Grid;
         std::printf("%s  %s: {\"kind\": \"%s\", \"group\": %s, \"name\": %s}", separator, Quoted(control.Name).c_str(),
                     KindOf(form, control), Quoted(parent != nullptr ? parent->Caption : control.Caption).c_str(),
                     Quoted(captioned ? CaptionOf(form, control.Name) : control.Caption).c_str());

@@ -34,6 +34,8 @@ public:
                                                       backend::EditEvents& events) override;
     std::unique_ptr<backend::ComboBoxPeer> CreateComboBox(backend::WinControlPeer& parent, const TRect& bounds,
                                                           backend::ComboBoxEvents& events) override;
+    std::unique_ptr<backend::GridPeer> CreateGrid(backend::WinControlPeer& parent, const TRect& bounds,
+                                                  backend::GridEvents& events) override;
 
     void CreateApplicationWindow(const std::string& title, const TIconImage* icon) override;
 

@@ -16,6 +16,15 @@ enum class TEventKind : int {
     ComboToggle = 8,     // Alt+Down, F4, Enter or Esc while open, the drop-down button, leaving it
     SettingsChanged = 9, // the browser's language changed
     ComboEdited = 10,    // any other change of a list's edit text by the user (after the fact)
+    GridScrolled = 11,   // a grid's view scrolled: the first row in sight
+    GridClicked = 12,    // a press on a grid's row, left or right button (the row)
+    GridAction = 13,     // a key in a grid (TGridAction), or a double click (Enter)
+    GridMenu = 14,       // the context menu: -1 from the keyboard, else x + 65536 * y within the grid
+};
+
+// The keys of a grid as the page reports them.
+enum class TGridAction : int {
+    Up = 1, Down = 2, PageUp = 3, PageDown = 4, Home = 5, End = 6, Insert = 7, Delete = 8, Enter = 9,
 };
 
 // What kubaturnik_wait_box returns to a box's caller.

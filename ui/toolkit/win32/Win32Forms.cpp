@@ -151,6 +151,10 @@ LRESULT FormWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         if (ReflectCommand(wParam, lParam))
             return 0;
         return 0; // Enter and Esc without a default or cancel button: nothing
+    case WM_NOTIFY:
+        if (LRESULT result = 0; ReflectNotify(lParam, result))
+            return result;
+        return Default(message, wParam, lParam);
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
             if (HWND focus = GetFocus(); IsWithin(focus, Handle()) && focus != Handle())

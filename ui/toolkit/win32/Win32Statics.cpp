@@ -43,6 +43,10 @@ protected:
             if (ReflectCommand(wParam, lParam))
                 return 0;
             break;
+        case WM_NOTIFY:
+            if (LRESULT result = 0; ReflectNotify(lParam, result))
+                return result;
+            break;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
         case WM_CTLCOLORBTN:

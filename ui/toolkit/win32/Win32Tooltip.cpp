@@ -2,24 +2,11 @@
 
 #include <commctrl.h>
 
+#include "ui/toolkit/win32/Win32CommonControls.h"
+
 namespace toolkit::win32 {
 
 namespace {
-
-// The tooltip class, registered by the common controls library; false when it cannot be had.
-bool TooltipClassReady()
-{
-    static const bool ready = [] {
-        HMODULE library = LoadLibraryW(L"comctl32.dll");
-        if (library == nullptr)
-            return false;
-        using Initialize = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-        auto initialize = reinterpret_cast<Initialize>(reinterpret_cast<void*>(GetProcAddress(library, "InitCommonControlsEx")));
-        INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES};
-        return initialize != nullptr && initialize(&classes) != FALSE;
-    }();
-    return ready;
-}
 
 TOOLINFOW ToolOf(HWND control, wchar_t* text)
 {
@@ -43,7 +30,7 @@ Tooltip::~Tooltip()
 void Tooltip::Show(HWND control, const std::wstring& text)
 {
     if (window_ == nullptr) {
-        if (text.empty() || !TooltipClassReady())
+        if (text.empty() || !CommonControlsReady(ICC_WIN95_CLASSES))
             return;
         window_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP,
                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, GetAncestor(control, GA_ROOT),

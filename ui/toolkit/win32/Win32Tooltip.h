@@ -1,7 +1,6 @@
 #pragma once
-// The system's tooltip for one control, made when it is first needed. The common controls library
-// that draws it is loaded then, at run time, so that a program without any tooltip neither loads
-// it nor imports more than the system's core libraries.
+// The system's tooltip for one control, made when it is first needed (the common controls library
+// that draws it is loaded then: Win32CommonControls.h).
 
 #include <string>
 

@@ -95,6 +95,13 @@ bool ReflectCommand(WPARAM wParam, LPARAM lParam)
     return true;
 }
 
+bool ReflectNotify(LPARAM lParam, LRESULT& result)
+{
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    NativeWindow* control = header != nullptr ? NativeWindow::FromHandle(header->hwndFrom) : nullptr;
+    return control != nullptr && control->Notified(*header, result);
+}
+
 const wchar_t* OwnWindowClass(const wchar_t* name, UINT style)
 {
     WNDCLASSEXW known{};

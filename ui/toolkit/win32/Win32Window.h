@@ -2,7 +2,7 @@
 // One native window and the object that handles its messages. Every window of this backend, of
 // our own classes and of the system's (EDIT, BUTTON ...), is subclassed the same way: its messages
 // go to WindowProc, which passes what it does not handle to the class's own procedure. Notifications
-// that a control sends to its parent (WM_COMMAND) are handed back to the control's object.
+// that a control sends to its parent (WM_COMMAND, WM_NOTIFY) are handed back to the control's object.
 
 #include <string>
 
@@ -23,6 +23,9 @@ public:
 
     // A notification from this control to its parent (the WM_COMMAND code), handed back to it.
     virtual void Notified(WORD /*code*/) {}
+    // A common control's notification to its parent (WM_NOTIFY), handed back to it: false leaves
+    // it to the parent's default, else `result` is the answer.
+    virtual bool Notified(const NMHDR& /*header*/, LRESULT& /*result*/) { return false; }
     // The window that this one names for the system's accessibility (a label's focus control).
     virtual HWND NamedWindow() const { return nullptr; }
     // The window that holds the keyboard focus when this control has it (a list's edit part).
@@ -47,6 +50,8 @@ private:
 // Hands a control's notification (WM_COMMAND from a child, or from the dialog manager on a
 // control's behalf) back to the control; false when it came from no control of ours.
 bool ReflectCommand(WPARAM wParam, LPARAM lParam);
+// Hands a WM_NOTIFY back to the control that sent it; false when no control of ours took it.
+bool ReflectNotify(LPARAM lParam, LRESULT& result);
 
 // A window class of our own (registered once, on first use), with the button-face background and
 // the default arrow cursor; its procedure is the default one until NativeWindow::Attach.
