@@ -12,13 +12,38 @@ foreach(size IN LISTS KUBATURNIK_ICON_SIZES)
           RENAME kubaturnik.png)
 endforeach()
 
+# Debian wants the changelog and the manual pages gzip'd; -n leaves the name and time out of the
+# header, so the same text always gives the same bytes.
+find_program(KUBATURNIK_GZIP gzip REQUIRED)
+set(kubaturnik_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/kubaturnik)
+set(kubaturnik_gzipped)
+function(kubaturnik_install_gzipped source destination)
+  cmake_path(GET source FILENAME name)
+  set(copy ${CMAKE_CURRENT_BINARY_DIR}/packaging/${destination}/${name})
+  add_custom_command(OUTPUT ${copy}.gz
+                     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/${source} ${copy}
+                     COMMAND ${KUBATURNIK_GZIP} -n -9 -f ${copy}
+                     DEPENDS ${source}
+                     COMMENT "Compressing ${source}"
+                     VERBATIM)
+  install(FILES ${copy}.gz DESTINATION ${destination})
+  set(kubaturnik_gzipped ${kubaturnik_gzipped} ${copy}.gz PARENT_SCOPE)
+endfunction()
+kubaturnik_install_gzipped(packaging/changelog ${kubaturnik_doc_dir})
+kubaturnik_install_gzipped(packaging/man/man1/kubaturnik.1 ${CMAKE_INSTALL_MANDIR}/man1)
+kubaturnik_install_gzipped(packaging/man/ru/man1/kubaturnik.1 ${CMAKE_INSTALL_MANDIR}/ru/man1)
+add_custom_target(kubaturnik_gzipped_docs ALL DEPENDS ${kubaturnik_gzipped})
+install(FILES packaging/copyright DESTINATION ${kubaturnik_doc_dir})
+
 set(CPACK_PACKAGE_NAME kubaturnik)
 set(CPACK_PACKAGE_VENDOR "Kubaturnik developers")
 set(CPACK_PACKAGE_CONTACT "Kubaturnik developers <kubaturnik@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Timber volume calculator for a sawmill")
+# Debian's control file wants the long description's lines within 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Кубатурник turns the dimensions of edged boards, beams and round logs, picked from lists,
-and a piece count into the volume of the batch in cubic metres.")
+    "Кубатурник turns the dimensions of edged boards, beams and round logs,
+picked from lists, and a piece count into the volume of the batch in cubic
+metres.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)

@@ -15,7 +15,7 @@ SUBSAMPLES = 4
 
 
 def load_drawing():
-    path = HERE.parent.parent / "ui" / "resources" / "make_mainicon.py"
+    path = HERE.parent.parent / "ui" / "app" / "resources" / "make_mainicon.py"
     drawing_source = importlib.util.spec_from_file_location("make_mainicon", path)
     module = importlib.util.module_from_spec(drawing_source)
     drawing_source.loader.exec_module(module)

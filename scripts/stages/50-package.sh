@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The Debian package: built with CPack, its desktop entry and metainfo validated, installed with
+# The Debian package: built with CPack, checked by lintian (no error or warning) and its copyright
+# file by scripts/check-copyright, its desktop entry and metainfo validated, installed with
 # apt-get, started from its installed path on a virtual display, stopped with SIGTERM (exit code 0), purged,
 # and checked to leave none of its files behind.
 set -euo pipefail
@@ -12,6 +13,13 @@ cpack --preset package >/dev/null
 deb=$(ls $build/kubaturnik_*.deb)
 echo "package: $deb"
 dpkg-deb --field "$deb" Depends
+
+# Info and pedantic tags are shown; an error or a warning fails the stage.
+lintian --display-info --pedantic --fail-on error,warning "$deb"
+scripts/check-copyright packaging/copyright .
+changelog_version=$(dpkg-parsechangelog -l packaging/changelog -S Version)
+[[ $changelog_version == "$(dpkg-deb --field "$deb" Version)" ]] ||
+  { echo "packaging/changelog's newest entry is $changelog_version, not the package's version" >&2; exit 1; }
 
 as_root=()
 [[ $(id -u) -eq 0 ]] || as_root=(sudo)
