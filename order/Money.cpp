@@ -35,16 +35,14 @@ std::optional<TMoney> ReadPrice(std::string_view text)
 {
     const std::string_view number = Trimmed(text);
     if (number.empty()) return std::nullopt;
-    // Step 1: the core says whether it is a number at all.
-    calc::TextToDecimal(text);
     const char mark = calc::DecimalMark();
-    if (number[0] == '-') Reject(text, "цена не может быть отрицательной.");
-    // Step 2: roubles, then at most two digits of kopecks after the mark.
+    // Step 1: roubles, then the mark and the digits of kopecks.
     std::uint64_t whole = 0;
     std::size_t i = 0;
     for (; i < number.size() && IsDigit(number[i]); ++i) {
         if (whole <= kPriceLimitKopecks) whole = whole * 10 + static_cast<std::uint64_t>(number[i] - '0');
     }
+    const std::size_t wholeDigits = i;
     std::uint64_t kopecks = 0;
     std::size_t fractionDigits = 0;
     if (i < number.size() && number[i] == mark) {
@@ -52,14 +50,16 @@ std::optional<TMoney> ReadPrice(std::string_view text)
             if (fractionDigits < 2) kopecks = kopecks * 10 + static_cast<std::uint64_t>(number[i] - '0');
         }
     }
-    if (i != number.size() || (i == 1 && fractionDigits == 0 && !IsDigit(number[0])))
-        Reject(text, std::string("цена пишется цифрами: рубли, «") + mark + "» и копейки.");
+    for (std::size_t k = fractionDigits; k < 2; ++k) kopecks *= 10;
+    const bool plain = i == number.size() && wholeDigits + fractionDigits > 0;
+    const bool inLimit = whole <= kPriceLimitKopecks / 100 && whole * 100 + kopecks <= kPriceLimitKopecks;
+    if (plain && fractionDigits <= 2 && inLimit) return TMoney::FromUnits(whole * 100 + kopecks);
+    // Step 2: not taken. The core says whether it is a number at all; then the order's rule.
+    calc::TextToDecimal(text);
+    if (number[0] == '-') Reject(text, "цена не может быть отрицательной.");
+    if (!plain) Reject(text, std::string("цена пишется цифрами: рубли, «") + mark + "» и копейки.");
     if (fractionDigits > 2) Reject(text, std::string("в цене не больше двух знаков после «") + mark + "».");
-    for (; fractionDigits < 2; ++fractionDigits) kopecks *= 10;
-    // Step 3: the limit, on whole roubles that saturate above it.
-    if (whole > kPriceLimitKopecks / 100 || whole * 100 + kopecks > kPriceLimitKopecks)
-        Reject(text, "цена выше предела " + MoneyText(TMoney::FromUnits(kPriceLimitKopecks)) + " за м³.");
-    return TMoney::FromUnits(whole * 100 + kopecks);
+    Reject(text, "цена выше предела " + MoneyText(TMoney::FromUnits(kPriceLimitKopecks)) + " за м³.");
 }
 
 std::string PriceFieldText(const TMoney& price)

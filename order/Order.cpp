@@ -150,8 +150,8 @@ void TOrder::CheckRoom() const
 void TOrder::Insert(std::size_t index, TLine line, std::uint64_t id)
 {
     // Room first: the inserts then move only, and cannot fail halfway.
-    lines_.reserve(lines_.size() + 1);
-    ids_.reserve(ids_.size() + 1);
+    if (lines_.size() == lines_.capacity()) lines_.reserve(2 * lines_.size() + 16);
+    if (ids_.size() == ids_.capacity()) ids_.reserve(2 * ids_.size() + 16);
     const auto at = static_cast<std::ptrdiff_t>(index);
     Count(line, true);
     lines_.insert(lines_.begin() + at, std::move(line));
@@ -175,7 +175,7 @@ void TOrder::Replace(std::size_t index, TLine line)
 
 void TOrder::Remember(TUndo undo)
 {
-    if (undo_.size() == kKeptUndos) undo_.erase(undo_.begin());
+    if (undo_.size() == kKeptUndos) undo_.pop_front();
     undo_.push_back(std::move(undo));
 }
 

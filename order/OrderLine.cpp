@@ -3,6 +3,7 @@
 #include <cassert>
 #include <string>
 
+#include "calc/LogVolumeTable.h"
 #include "calc/NumericText.h"
 #include "calc/TimberSizes.h"
 #include "order/Money.h"
@@ -89,7 +90,8 @@ std::optional<TLine> ComputeLine(const TLineInput& input)
     }
     line.Price = ReadPrice(input.Price);
     // Step 2: the table may lack the log.
-    if (!BatchVolume(line.Size, 1)) return std::nullopt;
+    if (line.Size.Kind == TTimberKind::RoundLog && !calc::LookupLogVolume(line.Size.LogLength, line.Size.Diameter))
+        return std::nullopt;
     // Step 3: the pieces of a wanted volume, then the batch as the main window computes it.
     if (line.WantedVolume) {
         const std::optional<std::int32_t> pieces = LeastPiecesReaching(line.Size, *line.WantedVolume);
@@ -99,7 +101,7 @@ std::optional<TLine> ComputeLine(const TLineInput& input)
         line.Pieces = *pieces;
     }
     line.Volume = *BatchVolume(line.Size, line.Pieces);
-    line.ShownVolume = ShownBatchVolume(line.Size, line.Pieces);
+    line.ShownVolume = ShownDecimalOf(line.Volume);
     const std::optional<TCubicMetres> units = ToCubicMetres(line.ShownVolume);
     assert(units.has_value());  // every line's volume lies in 0,0132 .. 1,7 x 10^10 m³
     line.VolumeInUnits = units.value_or(TCubicMetres());

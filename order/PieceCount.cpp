@@ -69,8 +69,13 @@ TExactDecimal ShownBatchVolume(const TSize& size, std::int32_t count)
 {
     const std::optional<double> volume = BatchVolume(size, count);
     assert(volume.has_value());
+    return ShownDecimalOf(*volume);
+}
+
+TExactDecimal ShownDecimalOf(double volume)
+{
     char text[calc::kLongestVolumeText];
-    const char* end = calc::VolumeToChars(*volume, text);
+    const char* end = calc::VolumeToChars(volume, text);
     const std::optional<TExactDecimal> shown = ReadShownDecimal({text, static_cast<std::size_t>(end - text)}, calc::DecimalMark());
     assert(shown.has_value());  // every finite volume's text reads
     return *shown;

@@ -22,6 +22,9 @@ inline constexpr std::int32_t kMostPieces = 2147483647;
 //   ("0012", ...) -> 12.
 std::int32_t ReadPositiveWhole(std::string_view text, std::string_view what);
 
+// The exact value of VolumeToText(volume).   0.45 -> 45 x 10^-2.
+TExactDecimal ShownDecimalOf(double volume);
+
 // The exact value of VolumeToText(BatchVolume(size, count)). Precondition: the size has a volume.
 //   (6 m x 150 x 50, 10) -> 0,45.
 TExactDecimal ShownBatchVolume(const TSize& size, std::int32_t count);

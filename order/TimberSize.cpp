@@ -32,7 +32,14 @@ std::string KindInGenitive(TTimberKind kind)
 int EntryIndex(const std::vector<std::string>& list, const std::string& text, TTimberKind kind,
                std::string_view dimension)
 {
-    const auto found = std::find(list.begin(), list.end(), text);
+    // Most entries differ in their length or first digit: those are told apart without a call.
+    const auto found = std::find_if(list.begin(), list.end(), [&text](const std::string& entry) {
+        if (entry.size() != text.size()) return false;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (entry[i] != text[i]) return false;
+        }
+        return true;
+    });
     if (found == list.end())
         throw OrderError("'" + text + "' нет в списке: " + std::string(dimension) + " " + KindInGenitive(kind) + ".");
     return static_cast<int>(found - list.begin());
@@ -95,7 +102,11 @@ TSize ReadLog(const TSizePick& pick)
     size.LogLength = calc::ToDouble(calc::TextToDecimal(pick.Length, kLogLengthMark));
     size.LogColumn = EntryIndex(sizes.Lengths, pick.Length, pick.Kind, "длина");
     size.Diameter = calc::TextToInteger(pick.Diameter);
-    const int row = EntryIndex(sizes.Diameters, pick.Diameter, pick.Kind, "диаметр");
+    // The rows are the whole centimetres in order: the entry is found by its number.
+    const std::int64_t guess = std::int64_t{size.Diameter} - calc::TLogVolumeTable::kFirstDiameter;
+    const bool atGuess = guess >= 0 && guess < std::ssize(sizes.Diameters) &&
+                         sizes.Diameters[static_cast<std::size_t>(guess)] == pick.Diameter;
+    const int row = atGuess ? static_cast<int>(guess) : EntryIndex(sizes.Diameters, pick.Diameter, pick.Kind, "диаметр");
     size.Index = SawnSizeCount(calc::EdgedBoardSizes()) + SawnSizeCount(calc::BeamSizes()) +
                  size.LogColumn * static_cast<int>(sizes.Diameters.size()) + row;
     return size;

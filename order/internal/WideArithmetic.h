@@ -55,14 +55,29 @@ constexpr SmallDivision DivideBy(UInt128 x, std::uint32_t d)
     return {FromDigits32(digits), static_cast<std::uint32_t>(rest)};
 }
 
-// x * 10^n into product; false when it does not fit.
+inline constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& p : powers) {
+        p = power;
+        power *= 10;  // wraps only after the last one is stored
+    }
+    return powers;
+}();
+
+// x * 10^n into product for n >= 0; false when it does not fit.
 constexpr bool MultiplyByPowerOfTen(UInt128 x, std::int64_t n, UInt128& product)
 {
-    product = x;
-    for (; n > 0; --n) {
-        if (!MultiplyBy(product, 10, product)) return false;
+    // A 64-bit x by at most 10^19 fits at once; otherwise by 10^9 at a time.
+    if (x.hi == 0 && n < 20) {
+        product = calc::internal::MultiplyWide(x.lo, kPowersOfTen[static_cast<std::size_t>(n)]);
+        return true;
     }
-    return true;
+    product = x;
+    for (; n >= 9; n -= 9) {
+        if (!MultiplyBy(product, 1'000'000'000, product)) return false;
+    }
+    return MultiplyBy(product, static_cast<std::uint32_t>(kPowersOfTen[static_cast<std::size_t>(n)]), product);
 }
 
 // x / 10^n rounded half up (a remainder of exactly half goes up). Any n >= 0.
@@ -70,8 +85,17 @@ constexpr UInt128 DivideByPowerOfTenHalfUp(UInt128 x, std::int64_t n)
 {
     if (n == 0) return x;
     if (n > 39) return {};  // 10^39 exceeds every 128-bit value, so x is below half of it
-    // Step 1: all but the last digit's division, which truncates (floor of floor is floor).
-    for (; n > 1; --n) x = DivideBy(x, 10).quotient;
+    if (x.hi == 0 && n < 20) {
+        // The common case in one 64-bit division.
+        const std::uint64_t power = kPowersOfTen[static_cast<std::size_t>(n)];
+        const std::uint64_t quotient = x.lo / power;
+        return {0, quotient + (x.lo % power >= power / 2 ? 1u : 0u)};
+    }
+    // Step 1: all but the last digit's division, which truncates (floor of floor is floor), 10^9
+    // at a time.
+    for (n -= 1; n > 0; n -= 9) {
+        x = DivideBy(x, static_cast<std::uint32_t>(kPowersOfTen[static_cast<std::size_t>(n < 9 ? n : 9)])).quotient;
+    }
     // Step 2: the last division rounds by its remainder.
     const SmallDivision last = DivideBy(x, 10);
     return last.remainder >= 5 ? calc::internal::Add(last.quotient, UInt128{0, 1}) : last.quotient;
