@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ExpectFailure.h"
 #include "calc/Failures.h"
 #include "order/ExactDecimal.h"
 #include "order/Money.h"
@@ -45,20 +46,11 @@ TEST(Price, RejectsWhatTheOrderDoesNotTakeQuotingTheText)
         {"99999999999999999999999", "'99999999999999999999999' — цена выше предела 10\u00A0000\u00A0000,00\u00A0₽ за м³."},
     };
     for (const Row& row : orderRules) {
-        try {
-            order::ReadPrice(row.text);
-            ADD_FAILURE() << row.text << " was taken";
-        } catch (const order::OrderError& failure) {
-            EXPECT_STREQ(failure.what(), row.message);
-        }
+        order_test::ExpectFailure<order::OrderError>([&] { order::ReadPrice(row.text); }, row.message);
     }
-    for (const char* text : {"12a", "12.5", "12 500", "₽"}) {
-        EXPECT_THROW(order::ReadPrice(text), calc::ConversionError) << text;
-    }
-    try {
-        order::ReadPrice("12.5");
-    } catch (const calc::ConversionError& failure) {
-        EXPECT_STREQ(failure.what(), "'12.5' is not a valid floating point value");
+    for (const char* text : {"12a", "12.5", "12 500", "₽", "-x"}) {
+        order_test::ExpectFailure<calc::ConversionError>([&] { order::ReadPrice(text); },
+                                                         "'" + std::string(text) + "' is not a valid floating point value");
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ExpectFailure.h"
 #include "calc/Extended.h"
 #include "calc/Failures.h"
 #include "calc/LogVolumeTable.h"
@@ -132,12 +133,7 @@ TEST(OrderLine, TheLogTheTableLacksIsAnOutcomeNotAFailure)
 template <class Failure>
 void ExpectFailure(const TLineInput& input, const std::string& message)
 {
-    try {
-        order::ComputeLine(input);
-        ADD_FAILURE() << "no failure, expected: " << message;
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.what(), message);
-    }
+    order_test::ExpectFailure<Failure>([&] { order::ComputeLine(input); }, message);
 }
 
 TEST(OrderLine, FailsAtTheFirstTextThatDoesNotRead)

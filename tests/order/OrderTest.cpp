@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ExpectFailure.h"
 #include "calc/Failures.h"
 #include "order/Money.h"
 #include "order/Order.h"
@@ -138,12 +139,7 @@ TEST(Order, AFailingEditChangesNothing)
     EXPECT_THROW(order.Change(1, Board("-1")), order::OrderError);
     EXPECT_EQ(order.Add(Log("8", "100", "3")), TEdit::NoSuchLog);
     EXPECT_EQ(order.Change(0, Log("8", "100", "3")), TEdit::NoSuchLog);
-    try {
-        order.Remove(2);
-        ADD_FAILURE();
-    } catch (const order::OrderError& failure) {
-        EXPECT_STREQ(failure.what(), "Нет строки 3: в смете 2 строки.");
-    }
+    order_test::ExpectFailure<order::OrderError>([&] { order.Remove(2); }, "Нет строки 3: в смете 2 строки.");
     EXPECT_THROW(order.Change(5, Board("1")), order::OrderError);
     EXPECT_THROW(order.Duplicate(2), order::OrderError);
     EXPECT_THROW(order.MoveUp(2), order::OrderError);
@@ -161,12 +157,8 @@ TEST(Order, HoldsTenThousandLinesAndNoMore)
     for (std::size_t i = 0; i < TOrder::kMostLines; ++i) order.Add(Board(std::to_string(i + 1)));
     EXPECT_EQ(order.Totals().Pieces, 50'005'000);
     EXPECT_EQ(order::FixedText(order.Totals().Volume, ',', 0, ""), "2250225");
-    try {
-        order.Add(Board("1"));
-        ADD_FAILURE();
-    } catch (const order::OrderError& failure) {
-        EXPECT_STREQ(failure.what(), "В смете уже 10\u00A0000 строк: больше в неё не входит.");
-    }
+    order_test::ExpectFailure<order::OrderError>([&] { order.Add(Board("1")); },
+                                                 "В смете уже 10\u00A0000 строк: больше в неё не входит.");
     EXPECT_THROW(order.Duplicate(0), order::OrderError);
     order.Remove(0);
     order.Add(Board("1"));
@@ -210,12 +202,8 @@ TEST(Order, HeaderFields)
     EXPECT_EQ(order.Note(), "ООО «Стройка»\nдоставка к 9:00");
     EXPECT_NO_THROW(order.SetNote(std::string(2000, 'x')));
     EXPECT_NO_THROW(order.SetNote(std::string(1000, 'x') + [] { std::string s; for (int i = 0; i < 1000; ++i) s += "ё"; return s; }()));
-    try {
-        order.SetNote(std::string(2001, 'x'));
-        ADD_FAILURE();
-    } catch (const order::OrderError& failure) {
-        EXPECT_STREQ(failure.what(), "Примечание длиннее 2\u00A0000 знаков: в нём 2\u00A0001.");
-    }
+    order_test::ExpectFailure<order::OrderError>([&] { order.SetNote(std::string(2001, 'x')); },
+                                                 "Примечание длиннее 2\u00A0000 знаков: в нём 2\u00A0001.");
     for (const char* bad : {"\xFF", "\xC3", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE0\x80\xAF"}) {
         EXPECT_THROW(order.SetNote(bad), order::OrderError);
     }
@@ -242,12 +230,7 @@ TEST(Order, HeaderFields)
         {"01.01.0000", "'01.01.0000' — такой даты нет."},
     };
     for (const Row& row : bad) {
-        try {
-            order.SetDate(row.text);
-            ADD_FAILURE() << row.text;
-        } catch (const order::OrderError& failure) {
-            EXPECT_STREQ(failure.what(), row.message);
-        }
+        order_test::ExpectFailure<order::OrderError>([&] { order.SetDate(row.text); }, row.message);
     }
     EXPECT_FALSE(order.Date().has_value());
     for (const char* good : {"03.01.2027", "29.02.2028", "29.02.2000", "31.12.9999"}) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ExpectFailure.h"
 #include "calc/Failures.h"
 #include "calc/NumericText.h"
 #include "order/OrderError.h"
@@ -37,12 +38,8 @@ TEST(PieceCount, DigitsOnlyAndAtLeastOne)
         {"000", "'000' — количество штук не может быть меньше 1."},
     };
     for (const Row& row : orderRules) {
-        try {
-            order::ReadPositiveWhole(row.text, "количество штук");
-            ADD_FAILURE() << row.text << " was taken";
-        } catch (const order::OrderError& failure) {
-            EXPECT_STREQ(failure.what(), row.message);
-        }
+        order_test::ExpectFailure<order::OrderError>([&] { order::ReadPositiveWhole(row.text, "количество штук"); },
+                                                     row.message);
     }
     const Row coreRules[] = {
         {"", "'' is not a valid integer value"},
@@ -51,12 +48,8 @@ TEST(PieceCount, DigitsOnlyAndAtLeastOne)
         {"99999999999999999999", "'99999999999999999999' is not a valid integer value"},
     };
     for (const Row& row : coreRules) {
-        try {
-            order::ReadPositiveWhole(row.text, "количество штук");
-            ADD_FAILURE() << row.text << " was taken";
-        } catch (const calc::ConversionError& failure) {
-            EXPECT_STREQ(failure.what(), row.message);
-        }
+        order_test::ExpectFailure<calc::ConversionError>(
+            [&] { order::ReadPositiveWhole(row.text, "количество штук"); }, row.message);
     }
 }
 
