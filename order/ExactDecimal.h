@@ -24,8 +24,8 @@ struct TExactDecimal {
 std::strong_ordering Compare(const TExactDecimal& a, const TExactDecimal& b);
 
 // The value of a text that calc::VolumeToText writes with the given mark: optional "-", digits,
-// optional mark and digits, optional "E" with optional "-" and digits; at most 19 digits before
-// the exponent. std::nullopt for anything else ("NAN", "INF", "1.5" under ',').
+// optional mark and digits, optional "E" with optional "-" and digits; at most 19 significant
+// digits. std::nullopt for anything else ("NAN", "INF", "1.5" under ',').
 //   "0,045" -> 45 x 10^-3,   "1E15" -> 1 x 10^15,   "9,999E-5" -> 9999 x 10^-8,   "1200" -> 12 x 10^2.
 std::optional<TExactDecimal> ReadShownDecimal(std::string_view text, char mark);
 

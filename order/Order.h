@@ -35,7 +35,8 @@ public:
     static constexpr std::size_t kLongestNote = 2'000;  // characters
 
     std::size_t LineCount() const { return lines_.size(); }
-    // Throws OrderError("Нет строки 5: в смете 4 строки.") for an index beyond the lines (also below).
+    // Indices count from 0. Every operation with an index beyond the lines throws
+    // OrderError("Нет строки 5: в смете 4 строки.") (the message counts from 1).
     const TLine& Line(std::size_t index) const;
 
     // Appends a computed line. Throws what ComputeLine throws, and
