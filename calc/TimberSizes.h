@@ -1,7 +1,8 @@
 #pragma once
 // The sizes the sawmill sells, as the entry texts of the calculators' lists, in the lists' order.
 // Every window that offers a size offers these texts, and the core reads them as the main window
-// does: whole numbers with TextToInteger, log lengths with TextToDecimal and the comma.
+// does: whole numbers with TextToInteger, log lengths with TextToDecimal and the comma. The lists
+// are built before main: not for use by other static initializers.
 
 #include <string>
 #include <vector>
