@@ -1,5 +1,6 @@
 // The texts a clerk can type into the order's fields, on any bytes: the first byte picks the field
-// (its value mod 5: pieces, wanted volume, price, date, number) and its bit 7 the mark (',' or '.');
+// (its value mod 6: pieces, wanted volume, price, date, number, note) and its bit 7 the mark (',' or
+// '.');
 // the rest is the text. Every text is taken or fails with the core's message or one of the order's
 // that quotes it whole; what is taken is checked against a reference built another way.
 
@@ -88,6 +89,48 @@ void Number(std::string_view text)
           "another number than typed", text);
 }
 
+// Well-formed UTF-8 by the table of byte ranges of the Unicode standard (its Table 3-7): the
+// characters, or std::nullopt.
+std::optional<std::size_t> WellFormedCharacters(std::string_view text)
+{
+    struct Form { unsigned char lead1, lead2, second1, second2; std::size_t length; };
+    constexpr Form forms[] = {
+        {0x00, 0x7F, 0, 0, 1},       {0xC2, 0xDF, 0x80, 0xBF, 2}, {0xE0, 0xE0, 0xA0, 0xBF, 3},
+        {0xE1, 0xEC, 0x80, 0xBF, 3}, {0xED, 0xED, 0x80, 0x9F, 3}, {0xEE, 0xEF, 0x80, 0xBF, 3},
+        {0xF0, 0xF0, 0x90, 0xBF, 4}, {0xF1, 0xF3, 0x80, 0xBF, 4}, {0xF4, 0xF4, 0x80, 0x8F, 4},
+    };
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++characters) {
+        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[i + k]); };
+        const Form* form = nullptr;
+        for (const Form& f : forms)
+            if (byte(0) >= f.lead1 && byte(0) <= f.lead2) form = &f;
+        if (!form || i + form->length > text.size()) return std::nullopt;
+        if (form->length > 1 && (byte(1) < form->second1 || byte(1) > form->second2)) return std::nullopt;
+        for (std::size_t k = 2; k < form->length; ++k)
+            if (byte(k) < 0x80 || byte(k) > 0xBF) return std::nullopt;
+        i += form->length;
+    }
+    return characters;
+}
+
+// A note: taken exactly when well-formed and of at most 2 000 characters, and kept as typed.
+void Note(std::string_view text)
+{
+    const std::optional<std::size_t> characters = WellFormedCharacters(text);
+    const bool expected = characters && *characters <= order::TOrder::kLongestNote;
+    order::TOrder order;
+    try {
+        order.SetNote(text);
+    } catch (const order::OrderError&) {
+        Check(!expected, "refused a note the reference takes", text);
+        Check(order.Note().empty(), "a refused note changed the note", text);
+        return;
+    }
+    Check(expected, "took a note the reference refuses", text);
+    Check(order.Note() == text, "the note is not kept as typed", text);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -97,12 +140,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
     const std::string quoted = "'" + std::string(text) + "'";
     try {
-        switch ((data[0] & 0x7F) % 5) {
+        switch ((data[0] & 0x7F) % 6) {
         case 0: Pieces(text); break;
         case 1: WantedVolume(text); break;
         case 2: Price(text); break;
         case 3: Date(text); break;
-        default: Number(text); break;
+        case 4: Number(text); break;
+        default: Note(text); break;
         }
     } catch (const calc::ConversionError& failure) {
         Check(kubaturnik_fuzz::MessageIs(failure.what(), quoted + " is not a valid integer value") ||

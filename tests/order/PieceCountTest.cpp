@@ -106,6 +106,9 @@ TEST(PieceCount, TheEndsOfTheCountRange)
     EXPECT_EQ(order::MostPiecesWithin(board, Decimal("96636764,115")), order::kMostPieces);
     EXPECT_EQ(order::MostPiecesWithin(board, Decimal("96636764,1149")), order::kMostPieces - 1);
     EXPECT_EQ(order::MostPiecesWithin(board, Decimal("0,0449")), 0);
+    const order::TSize largestLog = order::ReadSize({TTimberKind::RoundLog, "8", "", "", "99"});
+    EXPECT_FALSE(order::LeastPiecesReaching(largestLog, Decimal("2E10")).has_value());
+    EXPECT_EQ(order::LeastPiecesReaching(largestLog, Decimal("16288663462,495")), order::kMostPieces);
 }
 
 TEST(PieceFigures, OnePieceAndThePiecesOfOneCubicMetre)
