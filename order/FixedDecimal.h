@@ -48,7 +48,6 @@ public:
         return *this;
     }
     friend constexpr TFixedDecimal operator+(TFixedDecimal a, const TFixedDecimal& b) { return a += b; }
-    friend constexpr TFixedDecimal operator-(TFixedDecimal a, const TFixedDecimal& b) { return a -= b; }
 
 private:
     constexpr explicit TFixedDecimal(calc::internal::UInt128 units) : units_(units) {}
