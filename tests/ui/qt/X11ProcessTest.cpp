@@ -156,6 +156,19 @@ public:
     Display* display() const { return display_; }
     const std::string& Name() const { return name_; }
 
+    // The server goes away at once, as at the end of a session (or a crash of the server).
+    void Kill()
+    {
+        if (display_ != nullptr)
+            XCloseDisplay(display_);
+        display_ = nullptr;
+        if (server_) {
+            server_->Signal(SIGKILL);
+            server_->Ended();
+            server_.reset();
+        }
+    }
+
     // The environment of a Qt program on this server, with no session bus and no font density set.
     std::map<std::string, std::string> ProgramEnvironment() const
     {
@@ -365,6 +378,33 @@ TEST(Boxes, TransientForTheMainWindowOffTheTaskbarWithAVisibleIcon)
         }
         probe.Signal(SIGTERM);
         EXPECT_TRUE(probe.Ended().has_value()) << scenario;
+    }
+}
+
+// The X server killed under the program, with only the main window and with a box open: the program
+// ends by itself with exit code 0, no signal, and nothing torn down twice (a sanitizer would say so).
+TEST(SessionEnd, TheXServerGoneEndsTheProgramWithExitCodeZero)
+{
+    struct Case { std::string program; std::vector<std::string> arguments; std::size_t windows; };
+    const std::vector<Case> cases = {
+        {Program(), {}, 1},
+        {Probe(), {"information-box"}, 2},
+        {Probe(), {"error-box"}, 2},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.program + (c.arguments.empty() ? "" : " " + c.arguments.front());
+        XServer server(96);
+        ASSERT_NE(server.display(), nullptr);
+        Child program(c.program, c.arguments, server.ProgramEnvironment());
+        ASSERT_TRUE(WaitFor([&] { return server.ShownWindows().size() == c.windows; })) << name;
+        server.Kill();
+        const std::optional<int> status = program.Ended();
+        ASSERT_TRUE(status.has_value()) << name;
+        EXPECT_TRUE(WIFEXITED(*status)) << name << ": ended by signal " << WTERMSIG(*status);
+        EXPECT_EQ(WEXITSTATUS(*status), 0) << name;
+        const std::string output = program.ErrorOutput();
+        for (const char* report : {"Sanitizer", "runtime error", "double free", "corruption"})
+            EXPECT_EQ(output.find(report), std::string::npos) << name << ": " << output;
     }
 }
 
