@@ -225,6 +225,18 @@ public:
         return XGetTransientForHint(display_, window, &owner) ? owner : 0;
     }
 
+    // The window's place on the screen and its size.
+    XRectangle Geometry(Window window) const
+    {
+        Window root, child;
+        int x = 0, y = 0, screenX = 0, screenY = 0;
+        unsigned width = 0, height = 0, border, depth;
+        XGetGeometry(display_, window, &root, &x, &y, &width, &height, &border, &depth);
+        XTranslateCoordinates(display_, window, root, 0, 0, &screenX, &screenY, &child);
+        return {static_cast<short>(screenX), static_cast<short>(screenY), static_cast<unsigned short>(width),
+                static_cast<unsigned short>(height)};
+    }
+
     XSizeHints SizeHints(Window window) const
     {
         XSizeHints hints{};
@@ -324,6 +336,67 @@ TEST_F(MainWindow, AsksToLeaveAFullScreenAWindowManagerGaveIt)
         return false;
     });
     EXPECT_TRUE(askedToLeave);
+}
+
+// A resize from outside that ignores the size hints (a tool; IceWM's and Fluxbox's keyboard resize)
+// is undone by the program.
+TEST_F(MainWindow, TakesBackItsSizeAfterAResizeFromOutside)
+{
+    for (const auto& [width, height] : {std::pair{1000u, 400u}, std::pair{300u, 100u}}) {
+        XResizeWindow(server.display(), window, width, height);
+        XSync(server.display(), False);
+        EXPECT_TRUE(WaitFor([&] {
+            const XRectangle now = server.Geometry(window);
+            return now.width == 738 && now.height == 178;
+        }, 10s)) << "after " << width << "x" << height << ": " << server.Geometry(window).width << "x"
+                 << server.Geometry(window).height;
+    }
+}
+
+// One window of the program in the whole tree: the controls are no X windows of their own, so a
+// tool listing the program's windows finds the one the user sees.
+TEST_F(MainWindow, TheControlsAreNoWindowsOfTheirOwn)
+{
+    std::function<int(Window)> classedWindows = [&](Window window) {
+        XClassHint hint{};
+        int count = 0;
+        if (XGetClassHint(server.display(), window, &hint) != 0) {
+            count += std::string(hint.res_class != nullptr ? hint.res_class : "") == "kubaturnik" &&
+                     !server.Property(window, "_NET_WM_WINDOW_TYPE").empty();
+            XFree(hint.res_name);
+            XFree(hint.res_class);
+        }
+        Window root, parent, *children = nullptr;
+        unsigned n = 0;
+        if (XQueryTree(server.display(), window, &root, &parent, &children, &n) != 0) {
+            for (unsigned i = 0; i < n; ++i)
+                count += classedWindows(children[i]);
+            XFree(children);
+        }
+        return count;
+    };
+    EXPECT_EQ(classedWindows(DefaultRootWindow(server.display())), 1);
+}
+
+// The window whole on a 1280-pixel-wide screen: at 96 dpi at its designed place, at 120 dpi (964
+// pixels wide) moved left just as far as needed.
+TEST(Placement, WholeOnTheScreenAtItsDesignedPlaceWhereItFits)
+{
+    struct Case { const char* fontDpi; int left; };
+    for (const Case& c : {Case{"96", 358}, Case{"120", 1280 - 964}}) {
+        XServer server(96);
+        ASSERT_NE(server.display(), nullptr);
+        auto environment = server.ProgramEnvironment();
+        environment["QT_FONT_DPI"] = c.fontDpi;
+        Child program(Program(), {}, environment);
+        ASSERT_TRUE(WaitFor([&] { return server.ShownWindows().size() == 1; })) << c.fontDpi;
+        const Window window = server.ShownWindows().front();
+        EXPECT_TRUE(WaitFor([&] { return server.Geometry(window).x == c.left; }, 10s))
+            << c.fontDpi << " dpi: at " << server.Geometry(window).x << ", " << server.Geometry(window).width << " wide";
+        EXPECT_EQ(server.Geometry(window).y, 158) << c.fontDpi;
+        program.Signal(SIGTERM);
+        EXPECT_EQ(program.Ended(), std::optional<int>(0));
+    }
 }
 
 // The window's client width on Xvfb of a density, with Xft.dpi set or not.
