@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
@@ -99,6 +100,24 @@ private slots:
         Key(Qt::Key_X, QString(QChar(24)), Qt::ControlModifier);
         QCOMPARE(EditText(Form1->ComboBox5), QString());
         QCOMPARE(Form1->ComboBox5->ItemIndex(), -1);
+    }
+
+    // The wheel over a list without the focus changes nothing; over the list with it, it steps.
+    void wheelStepsOnlyTheListWithTheFocus()
+    {
+        DiameterAt30();
+        const auto wheelDown = [](const toolkit::TComboBox* list) {
+            QWidget* widget = WidgetOf(list);
+            const QPointF middle(widget->width() / 2.0, widget->height() / 2.0);
+            QWheelEvent wheel(middle, widget->mapToGlobal(middle), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(widget, &wheel);
+        };
+        const int lengthBefore = Form1->ComboBox4->ItemIndex();
+        wheelDown(Form1->ComboBox4);
+        QCOMPARE(Form1->ComboBox4->ItemIndex(), lengthBefore);
+        wheelDown(Form1->ComboBox5);
+        QCOMPARE(Form1->ComboBox5->ItemIndex(), 21);
     }
 };
 

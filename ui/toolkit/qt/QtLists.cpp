@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QComboBox>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 #include "ui/toolkit/qt/QtControls.h"
 #include "ui/toolkit/qt/QtPeer.h"
@@ -104,6 +105,16 @@ protected:
             break;
         }
         QComboBox::keyPressEvent(event);
+    }
+
+    // The wheel steps only the list that has the focus: passing over another one with the pointer
+    // never changes a dimension unseen.
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (hasFocus() || lineEdit()->hasFocus())
+            QComboBox::wheelEvent(event);
+        else
+            event->ignore();
     }
 
 private:
