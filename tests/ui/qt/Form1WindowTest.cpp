@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QtTest>
 
 #include <algorithm>
@@ -95,6 +96,34 @@ private slots:
         Type(QStringLiteral("157"));
         Backspace();
         QVERIFY(QApplication::activePopupWidget() == nullptr);
+    }
+
+    // The quantity field's menu: no shortcut beside the entries whose Ctrl+letter the digit filter
+    // discards (all that Qt shows one for); Paste still pastes what the clipboard holds, unfiltered.
+    void fieldMenuShowsOnlyShortcutsThatWork()
+    {
+        Click(Form1->Edit1);
+        auto* field = qobject_cast<QLineEdit*>(WidgetOf(Form1->Edit1));
+        QVERIFY(field != nullptr);
+        QApplication::clipboard()->setText(QStringLiteral("12a"));
+        QContextMenuEvent request(QContextMenuEvent::Mouse, field->rect().center(), field->mapToGlobal(field->rect().center()));
+        QApplication::sendEvent(field, &request);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QStringList withShortcut;
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().contains(QLatin1Char('\t')))
+                withShortcut << action->text();
+            if (action->text().startsWith(QStringLiteral("&Paste")))
+                paste = action;
+        }
+        QCOMPARE(withShortcut, QStringList());
+        QVERIFY(paste != nullptr);
+        field->selectAll();
+        paste->trigger();
+        menu->close();
+        QCOMPARE(field->text(), QStringLiteral("12a"));
     }
 
     void listsAndFieldsAreNamedByTheirCaptionsForScreenReaders()
