@@ -15,6 +15,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -397,6 +399,49 @@ TEST(Placement, WholeOnTheScreenAtItsDesignedPlaceWhereItFits)
         program.Signal(SIGTERM);
         EXPECT_EQ(program.Ended(), std::optional<int>(0));
     }
+}
+
+// The processes whose environment holds the line, as /proc shows them.
+std::vector<pid_t> ProcessesWithEnvironment(const std::string& line)
+{
+    std::vector<pid_t> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream environment(entry.path() / "environ", std::ios::binary);
+        for (std::string variable; std::getline(environment, variable, '\0');)
+            if (variable == line)
+                found.push_back(std::stoi(name));
+    }
+    return found;
+}
+
+// Started without a session bus (as from a bare X session), the program autolaunches none: no
+// dbus-daemon outlives it and nothing appears under ~/.dbus. (Where dbus-x11 is not installed, D-Bus
+// cannot autolaunch at all.)
+TEST(NoSessionBus, NoDaemonLeftAndNothingWritten)
+{
+    XServer server(96);
+    ASSERT_NE(server.display(), nullptr);
+    char folder[] = "/tmp/kubaturnik-home-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string home = folder;
+    auto environment = server.ProgramEnvironment();
+    for (const char* unset : {"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "QT_ACCESSIBILITY", "AT_SPI_BUS_ADDRESS"})
+        environment[unset] = "";
+    environment["HOME"] = home;
+    Child program(Program(), {}, environment);
+    ASSERT_TRUE(WaitFor([&] { return server.ShownWindows().size() == 1; }));
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.Ended(), std::optional<int>(0));
+
+    const std::vector<pid_t> left = ProcessesWithEnvironment("HOME=" + home);
+    EXPECT_TRUE(left.empty()) << left.size() << " processes left, the first " << left.front();
+    for (pid_t process : left)
+        kill(process, SIGTERM);
+    EXPECT_FALSE(std::filesystem::exists(home + "/.dbus"));
+    std::filesystem::remove_all(home);
 }
 
 // The window's client width on Xvfb of a density, with Xft.dpi set or not.

@@ -2,6 +2,8 @@
 
 #include <X11/Xlib.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -61,6 +63,27 @@ void TellQtTheXScreenDensity()
     XCloseDisplay(display);
 }
 
+// Whether the user's session bus is where D-Bus looks for it by itself: named in the environment or
+// the per-user socket in the runtime folder.
+bool HasSessionBus()
+{
+    if (IsSet("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    if (!IsSet("XDG_RUNTIME_DIR"))
+        return false;
+    struct stat socket {};
+    const std::string path = std::string(std::getenv("XDG_RUNTIME_DIR")) + "/bus";
+    return stat(path.c_str(), &socket) == 0 && S_ISSOCK(socket.st_mode);
+}
+
+// Without a session bus D-Bus would autolaunch one (a daemon that outlives the program, files under
+// ~/.dbus) the first time accessibility asks for it; the program starts without one instead.
+void KeepFromAutolaunchingABus()
+{
+    if (!HasSessionBus())
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
 // Qt's messages while it starts wait here: a start that fails prints only our line, and one that
 // works passes them on.
 struct HeldMessage {
@@ -100,6 +123,7 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv)
     // The window scales itself by the screen's density; Qt scaling it again would blur the fonts.
     setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
     TellQtTheXScreenDensity();
+    KeepFromAutolaunchingABus();
 
     startingProgram = argc > 0 && argv[0] != nullptr ? argv[0] : "kubaturnik";
     previousHandler = qInstallMessageHandler(HoldWhileStarting);

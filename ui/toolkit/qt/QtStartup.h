@@ -1,8 +1,8 @@
 #pragma once
 // Starting Qt on the user's display. The window scales itself by its own rule, so Qt's scaling is
-// off and Qt is only told the screen's density (also where only the X screen knows it); and where
-// there is no display to start on, the program says so in one line and ends with exit code 1
-// instead of Qt's abort.
+// off and Qt is only told the screen's density (also where only the X screen knows it); without a
+// session bus none is autolaunched; and where there is no display to start on, the program says
+// so in one line and ends with exit code 1 instead of Qt's abort.
 
 #include <QApplication>
 
