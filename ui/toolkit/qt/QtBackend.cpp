@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -220,6 +221,18 @@ public:
     }
 
 protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        // Qt makes the button row a focus proxy of the OK button, so that a screen reader hears of
+        // two focused objects; the focus stays on the button alone.
+        if (auto* buttons = findChild<QDialogButtonBox*>(); buttons != nullptr && buttons->focusProxy() != nullptr) {
+            QWidget* focused = buttons->focusProxy();
+            buttons->setFocusProxy(nullptr);
+            focused->setFocus(Qt::OtherFocusReason);
+        }
+    }
+
     void keyPressEvent(QKeyEvent* event) override
     {
         const Qt::KeyboardModifiers relevant = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;

@@ -1,5 +1,7 @@
 // Top-level windows: the form peer.
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMoveEvent>
@@ -104,10 +106,25 @@ private:
     bool awaitingFrame_ = false;
 };
 
+// A top-level window is a frame to a screen reader (Qt makes a plain widget a filler).
+class FormAccessible final : public QAccessibleWidget {
+public:
+    explicit FormAccessible(FormWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
+};
+
+QAccessibleInterface* FormAccessibleFactory(const QString&, QObject* object)
+{
+    if (auto* form = dynamic_cast<FormWidget*>(object))
+        return new FormAccessible(form);
+    return nullptr;
+}
+
 class FormPeer final : public QtWinPeer<backend::FormPeer, FormWidget> {
 public:
     FormPeer(QtBackend& backend, backend::FormEvents& events) : QtWinPeer(new FormWidget(events))
     {
+        static const bool installed = (QAccessible::installFactory(&FormAccessibleFactory), true);
+        (void)installed;
         widget()->setAttribute(Qt::WA_DeleteOnClose, false);
         widget()->setWindowIconText(backend.ApplicationTitle());
         widget()->setFocusPolicy(Qt::NoFocus);

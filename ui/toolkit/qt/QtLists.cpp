@@ -57,6 +57,18 @@ public:
         });
     }
 
+    // A closed drop-down part holds no focused entry for a screen reader: Qt's accessible list
+    // entries report the view's current entry as focused, open or not. Qt reads the picked entry
+    // from the view after hiding it, so the entry is let go once that is done.
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        QMetaObject::invokeMethod(this, [this] {
+            if (!view()->isVisible())
+                view()->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        }, Qt::QueuedConnection);
+    }
+
     // Shows the front's choice without reporting it back.
     void Apply(int index, const TEditState& shown)
     {

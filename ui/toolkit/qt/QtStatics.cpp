@@ -165,8 +165,12 @@ public:
     {
         widget()->SetWholeText(ToQt(text));
         SetShownText(text);
-        QAccessibleValueChangeEvent changed(widget(), widget()->WholeText());
-        QAccessible::updateAccessibility(&changed);
+        // Told as Qt tells a label's new text: a name change, which the AT-SPI bridge passes on
+        // (a value change it drops for an object without a numeric value), and the new value.
+        QAccessibleEvent renamed(widget(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+        QAccessibleValueChangeEvent revalued(widget(), widget()->WholeText());
+        QAccessible::updateAccessibility(&revalued);
     }
     void SetShownText(const std::string& shown) override
     {
