@@ -1,6 +1,7 @@
-// Form1 on a screen of the density the test runs at (QT_FONT_DPI, set per CTest entry): every
-// caption's text is as many times taller than at 96 dpi as the screen is denser, no text is cut,
-// and every caption keeps its place beside the control it names.
+// Form1 on a screen of the density the test runs at (DENSE_SCREEN_DPI, set per CTest entry with
+// the variables that give it: QT_FONT_DPI as Xft.dpi does, or a desktop's scale factor for Qt):
+// every caption's text is as many times taller than at 96 dpi as the screen is denser, no text is
+// cut, and every caption keeps its place beside the control it names.
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,7 +20,7 @@ constexpr int DesignTextHeight = 13; // of every label at 96 dpi
 
 int Density()
 {
-    const char* dpi = std::getenv("QT_FONT_DPI");
+    const char* dpi = std::getenv("DENSE_SCREEN_DPI");
     return dpi != nullptr ? std::atoi(dpi) : 96;
 }
 

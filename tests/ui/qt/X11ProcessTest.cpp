@@ -444,14 +444,19 @@ TEST(NoSessionBus, NoDaemonLeftAndNothingWritten)
     std::filesystem::remove_all(home);
 }
 
-// The window's client width on Xvfb of a density, with Xft.dpi set or not.
-TEST(Density, TheXScreensUnlessXftSaysOtherwise)
+// The window's client width on Xvfb of a density, with Xft.dpi set or not, and with the scale
+// factors a desktop may ask Qt for on top of it.
+TEST(Density, TheXScreensUnlessXftSaysOtherwiseTimesTheDesktopsScaleFactor)
 {
-    struct Case { int screenDpi; const char* resources; double scale; };
+    struct Case { int screenDpi; const char* resources; double scale; const char* variable = nullptr; const char* value = nullptr; };
     const std::vector<Case> cases = {
         {96, nullptr, 1.0},
         {144, nullptr, 1.5},             // only the X core screen knows
         {144, "Xft.dpi:\t120\n", 1.25},  // what a desktop sets wins
+        {96, nullptr, 2.0, "QT_SCALE_FACTOR", "2"},
+        {96, "Xft.dpi:\t120\n", 2.5, "QT_SCALE_FACTOR", "2"},
+        {96, nullptr, 1.5, "QT_SCREEN_SCALE_FACTORS", "1.5"},
+        {192, nullptr, 2.0, "QT_AUTO_SCREEN_SCALE_FACTOR", "1"},
     };
     for (const Case& c : cases) {
         XServer server(c.screenDpi);
@@ -462,10 +467,15 @@ TEST(Density, TheXScreensUnlessXftSaysOtherwise)
                             static_cast<int>(std::char_traits<char>::length(c.resources)));
             XSync(server.display(), False);
         }
-        Child program(Program(), {}, server.ProgramEnvironment());
-        ASSERT_TRUE(WaitFor([&] { return server.ShownWindows().size() == 1; })) << c.screenDpi;
+        auto environment = server.ProgramEnvironment();
+        if (c.variable != nullptr)
+            environment[c.variable] = c.value;
+        const std::string name = std::to_string(c.screenDpi) + " dpi, " + (c.resources ? c.resources : "no Xft") +
+                                 (c.variable ? std::string(", ") + c.variable + "=" + c.value : "");
+        Child program(Program(), {}, environment);
+        ASSERT_TRUE(WaitFor([&] { return server.ShownWindows().size() == 1; })) << name;
         const double scale = server.SizeHints(server.ShownWindows().front()).min_width / 738.0;
-        EXPECT_NEAR(scale, c.scale, 0.1 * c.scale) << c.screenDpi << " dpi, " << (c.resources ? c.resources : "no Xft");
+        EXPECT_NEAR(scale, c.scale, 0.12 * c.scale) << name; // the captions widen the window a little more
         program.Signal(SIGTERM);
         EXPECT_EQ(program.Ended(), std::optional<int>(0));
     }

@@ -11,6 +11,12 @@
 
 namespace toolkit::qt {
 
+// The scale factor a desktop asks Qt for, QT_SCALE_FACTOR times the first screen's entry of
+// QT_SCREEN_SCALE_FACTORS ("1.5", "2;1", "DP-1=2;HDMI-1=1"); 1 where neither is set or readable.
+// Either may be null. The window folds it into the density it scales for.
+//   "2", null -> 2;   null, "1.5" -> 1.5;   "2", "DP-1=1.5;HDMI-1=1" -> 3;   "x", "" -> 1.
+double DesktopScaleFactor(const char* scaleFactor, const char* screenScaleFactors);
+
 // The exit code when no graphical display can be opened.
 constexpr int NoDisplayExitCode = 1;
 
