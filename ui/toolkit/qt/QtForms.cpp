@@ -45,6 +45,7 @@ public:
         if (screen == nullptr)
             return;
         const QRect frame = frameGeometry();
+        placedFrameSize_ = frame.size();
         const TPoint place = toolkit::PlaceWithinWorkArea(
             TRect{designedPlace_.x(), designedPlace_.y(), frame.width(), frame.height()},
             FromQt(screen->availableGeometry()));
@@ -72,7 +73,8 @@ protected:
     void moveEvent(QMoveEvent* event) override
     {
         QWidget::moveEvent(event);
-        if (!awaitingFrame_)
+        // Only the decorations' arrival places it again: a move by the user or a tool stays.
+        if (!awaitingFrame_ || frameGeometry().size() == placedFrameSize_)
             return;
         if (frameGeometry() != geometry())
             awaitingFrame_ = false;
@@ -104,6 +106,7 @@ private:
     bool fixedFrame_ = false;
     QPoint designedPlace_;
     bool awaitingFrame_ = false;
+    QSize placedFrameSize_;
 };
 
 // A top-level window is a frame to a screen reader (Qt makes a plain widget a filler).
