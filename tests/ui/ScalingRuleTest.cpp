@@ -66,9 +66,10 @@ TEST(ScaledLayout, FontFollowsDensityThenEverythingFollowsTextHeight)
         {96, 12, "", 0, -11, 681, 164, -10, 450},    // a fallback font one pixel lower
         {120, 16, "", 0, -14, 908, 219, -14, 601},   // 125 %
         {192, 26, "", 0, -22, 1476, 356, -22, 976},  // 200 %
-        // A face whose captions run wider than its height: the room follows the widest caption.
-        {120, 16, "Количество:", 81, -14, 964, 233, -14, 638},
-        {96, 12, "Объём брёвен в кубических метрах:", 185, -11, 738, 178, -10, 488},
+        // A face whose captions run wider than its height: the width follows the widest caption,
+        // the height still the text.
+        {120, 16, "Количество:", 81, -14, 964, 219, -14, 638},
+        {96, 12, "Объём брёвен в кубических метрах:", 185, -11, 738, 164, -10, 488},
         // A caption narrower than its design width changes nothing.
         {120, 16, "Длина в метрах:", 50, -14, 908, 219, -14, 601},
     };
@@ -103,6 +104,22 @@ TEST(ScaledLayout, GridColumnsGrowWithTheirGrid)
     EXPECT_EQ(grown.Columns[1].Width, 100);
     EXPECT_EQ(grown.Columns[1].Caption, "Объём, м³");
     EXPECT_EQ(grown.Columns[0].Alignment, toolkit::TAlignment::Right);
+}
+
+// A result follows its caption's own text at the design's gap (grown as the text): where the
+// captions widen the window, the caption's widened box would leave a wide hole before it.
+TEST(ScaledLayout, AResultFollowsItsCaptionsTextWhereCaptionsWidenTheWindow)
+{
+    const ui::TFormLayout& design = ui::Form1Layout();
+    // 120 dpi, text height 16, "Количество:" 81 px where the design has 62; every other caption 16/13
+    // of its design width: "Объём брёвен в кубических метрах:" 185 -> 227 px at left 8 -> 10.
+    const ui::TFormLayout widened = ui::ScaledLayout(design, 120, [](int) { return 16; },
+                                                     CaptionsGrowingWith(16, "Количество:", 81));
+    EXPECT_EQ(ui::FindControl(widened, "Label12")->Left, 10 + 227 + 5); // the design's gap 4, scaled as the text
+    EXPECT_EQ(ui::FindControl(widened, "Label12")->Top, 164);          // 133 * 16 / 13
+    // Where every caption grows as the text, the result keeps its scaled design place.
+    const ui::TFormLayout even = ui::ScaledLayout(design, 120, [](int) { return 16; }, CaptionsGrowingWith(16));
+    EXPECT_EQ(ui::FindControl(even, "Label12")->Left, 242); // 197 * 16 / 13, as 10 + 227 + 5
 }
 
 } // namespace

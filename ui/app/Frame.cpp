@@ -17,6 +17,9 @@ namespace {
 
 std::unique_ptr<toolkit::TApplication> TheApplication;
 
+// The error box's one button, as the platform's standard box captions it.
+constexpr std::string_view ErrorBoxButtonCaption = "OK";
+
 toolkit::backend::Backend& Backend()
 {
     return *toolkit::CurrentBackend();
@@ -30,6 +33,22 @@ void ReadDecimalMark()
         calc::SetDecimalMark(mark);
     else
         calc::RefreshDecimalMark();
+}
+
+// A box's Ctrl+C: a beep and the box's text on the clipboard by the clipboard text rule; a
+// clipboard that cannot be opened is reported in an error box over it.
+toolkit::backend::InformationBoxRequest BoxRequest(std::string caption, std::string text, std::string_view button)
+{
+    toolkit::backend::InformationBoxRequest request;
+    request.Caption = std::move(caption);
+    request.Text = std::move(text);
+    request.CopyRequested = [caption = request.Caption, shown = request.Text, button = std::string(button)] {
+        toolkit::Guarded(nullptr, [&] {
+            Backend().Beep();
+            Backend().SetClipboardText(MessageBoxClipboardText(caption, shown, {button}));
+        });
+    };
+    return request;
 }
 
 } // namespace
@@ -76,7 +95,7 @@ const toolkit::TIconImage& MAINICON()
 
 void ShowErrorBox(std::string_view message)
 {
-    Backend().ShowErrorBox(ApplicationTitle(), ErrorBoxText(message));
+    Backend().ShowCopyableErrorBox(BoxRequest(ApplicationTitle(), ErrorBoxText(message), ErrorBoxButtonCaption));
 }
 
 void ReportFailure(std::string_view message)
@@ -86,17 +105,7 @@ void ReportFailure(std::string_view message)
 
 void ShowInformationBox(std::string_view text)
 {
-    toolkit::backend::InformationBoxRequest request;
-    request.Caption = ApplicationTitle();
-    request.Text = text;
-    request.CopyRequested = [caption = request.Caption, shown = request.Text] {
-        toolkit::Guarded(nullptr, [&] {
-            Backend().Beep();
-            std::string button(toolkit::InformationBoxButtonCaption);
-            Backend().SetClipboardText(MessageBoxClipboardText(caption, shown, {button}));
-        });
-    };
-    Backend().ShowInformationBox(request);
+    Backend().ShowInformationBox(BoxRequest(ApplicationTitle(), std::string(text), toolkit::InformationBoxButtonCaption));
 }
 
 } // namespace ui

@@ -4,8 +4,9 @@
 // then every position, size and font height follows the text height that this font really has.
 // So a fallback font with another text height still gives a tidy window. A face whose captions run
 // wider than its height says (a bitmap strike drawn for another density, an outline stand-in) widens
-// the positions and sizes to its captions, so that no caption reaches into the control it names;
-// the fonts still follow the text height.
+// the horizontal positions and sizes to its captions, so that no caption reaches into the control
+// it names; heights and the fonts still follow the text height, so every text keeps the share of
+// its box that it has in the design, and a result stays at the design's gap behind its caption.
 
 #include <functional>
 
@@ -25,7 +26,8 @@ using TCaptionWidthOf = std::function<int(int fontHeight, bool bold, const std::
 // The layout scaled for a screen of the given density. A label's design width is its caption's
 // width in the design font.
 //   96 dpi, text height 13: unchanged.   96 dpi, text height 12: 738 -> 681, font -11 -> -10.
-//   120 dpi, text height 16, the widest caption 81 px where the design has 62: 738 -> 964, font -14.
+//   120 dpi, text height 16, the widest caption 81 px where the design has 62: 738 x 178 -> 964 x 219,
+//   font -14.
 // The form's place on the screen is kept: it is the designed place whatever the screen.
 TFormLayout ScaledLayout(const TFormLayout& design, int screenPixelsPerInch, const TTextHeightOf& textHeightOf,
                          const TCaptionWidthOf& captionWidthOf);

@@ -60,6 +60,12 @@ public:
     // ---- Boxes (both modal to the whole program; focus returns where it was)
     virtual void ShowErrorBox(const std::string& caption, const std::string& text) = 0;
     virtual void ShowInformationBox(const InformationBoxRequest& request) = 0;
+    // The error box where Ctrl+C copies as in the information box; by default the plain error box,
+    // for a platform whose standard box copies by itself.
+    virtual void ShowCopyableErrorBox(const InformationBoxRequest& request)
+    {
+        ShowErrorBox(request.Caption, request.Text);
+    }
 
     // ---- Services
     // Throws std::runtime_error("Cannot open clipboard") when the clipboard cannot be opened.

@@ -47,6 +47,24 @@ private slots:
         calc::SetDecimalMark(',');
     }
 
+    // After a mouse pick, the closed drop-down part's entries hold no focus (the list has it).
+    void aPickedEntryIsNotFocusedOnceTheDropDownCloses()
+    {
+        Pick(Form1->ComboBox5, 3);
+        QAccessibleInterface* dropDown = Accessible(Form1->ComboBox5)->child(0);
+        QVERIFY(dropDown != nullptr);
+        const auto focusedEntries = [dropDown] {
+            QStringList focused;
+            for (int i = 0; i < dropDown->childCount(); ++i)
+                if (QAccessibleInterface* entry = dropDown->child(i); entry != nullptr && entry->state().focused)
+                    focused << entry->text(QAccessible::Name);
+            return focused;
+        };
+        QTRY_COMPARE(focusedEntries(), QStringList());
+        QCOMPARE(Form1->ComboBox5->ItemIndex(), 3);
+        QVERIFY(Accessible(Form1->ComboBox5)->state().focused);
+    }
+
     void listsAreNamedByTheirCaptionsWithTheShownTextAsValue_data()
     {
         QTest::addColumn<toolkit::TComboBox*>("list");

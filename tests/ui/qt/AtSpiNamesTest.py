@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""What a screen reader is told of the real program over AT-SPI: each list is named by its caption
-(not by its value), each result label by its caption with the result as its text, also while it is
-empty. With --grid, the grid's small window (ui_grid_showcase): a table named as its window names
-it, with its column headers, every row counted and each cell's text and row description.
-Starts its own Xvfb, session bus and accessibility bus; skips (77) when one is missing.
+"""What a screen reader is told of the real program over AT-SPI: the main window is a frame; each
+list is named by its caption (not by its value), each result label by its caption with the result
+as its text, also while it is empty, and a new result is announced; in the error box only its
+button is focused. With --grid, the grid's small window (ui_grid_showcase): a table named as its
+window names it, with its column headers, every row counted and each cell's text and row
+description. Starts its own Xvfb, session bus and accessibility bus; skips (77) when one is missing.
     AtSpiNamesTest.py [--grid] PROGRAM"""
 
 import os
@@ -18,8 +19,12 @@ LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 
 def wait_for(condition, seconds=20.0):
+    """Polls the condition, delivering the accessibility events that arrived meanwhile."""
+    from gi.repository import GLib
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
+        while GLib.MainContext.default().iteration(False):
+            pass
         value = condition()
         if value:
             return value
@@ -69,8 +74,38 @@ def check_grid(everything):
     return failures
 
 
+def press(button):
+    action = button.queryAction()
+    action.doAction(next(i for i in range(action.nActions) if action.getName(i) in ("Press", "press", "click")))
+
+
+def error_box_failures(root, everything, calculate):
+    """An empty quantity field, then Calculate: the error box, where only its OK button is focused."""
+    import pyatspi
+    beam_quantity = next((n for n in everything if n.getRoleName() == "text" and n.name == "Количество:"
+                          and "бруса" in (n.parent.name or "")), None)
+    fields = [n for n in everything if n.getRoleName() == "text" and n.name == "Количество:"]
+    field = beam_quantity or (fields[1] if len(fields) > 1 else None)
+    if field is None:
+        return ["no quantity field"]
+    field.queryEditableText().setTextContents("")
+    press(calculate)
+    box = wait_for(lambda: next((root.getChildAtIndex(i) for i in range(root.childCount)
+                                 if root.getChildAtIndex(i).getRoleName() == "alert"), None), 10)
+    if box is None:
+        return ["no error box after Calculate with an empty quantity"]
+    focused = [(n.getRoleName(), n.name) for n in nodes(box) if n.getState().contains(pyatspi.STATE_FOCUSED)]
+    return [] if focused == [("push button", "OK")] else [f"the error box's focused objects are {focused}"]
+
+
 def check(program, grid):
     import pyatspi
+    from gi.repository import Atspi
+
+    # Listening before the program starts: Qt sends only the events that someone listens to.
+    names_changed = []
+    listener = Atspi.EventListener.new(lambda event: names_changed.append(event.source.get_name()))
+    listener.register("object:property-change:accessible-name")
 
     # The session bus starts the accessibility bus on the program's first call.
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
@@ -94,11 +129,14 @@ def check(program, grid):
             for failure in failures:
                 print(failure)
             return 1 if failures else 0
+        failures = []
+        windows = [root.getChildAtIndex(i).getRoleName() for i in range(root.childCount)]
+        if windows != ["frame"]:
+            failures.append(f"the program's windows are {windows}, not one frame")
         combos = sorted(n.name for n in everything if n.getRoleName() == "combo box")
         captions = ["Диаметр в сантиметрах:", "Длина в метрах:", "Длина в метрах:", "Длина в метрах:",
                     "Толщина в миллиметрах:", "Толщина в миллиметрах:", "Ширина в миллиметрах:",
                     "Ширина в миллиметрах:"]
-        failures = []
         if combos != sorted(captions):
             failures.append(f"lists are named {combos}")
         result = "Объём бруса в кубических метрах:"
@@ -111,13 +149,15 @@ def check(program, grid):
         if beams is None:
             failures.append("no Calculate button of the beam frame")
         else:
-            action = beams.queryAction()
-            action.doAction(next(i for i in range(action.nActions) if action.getName(i) in ("Press", "press", "click")))
+            press(beams)
             shown = wait_for(lambda: next((text_of(n) for n in empty if text_of(n)), None), 10)
             if shown not in ("0,06", "0.06"):
                 failures.append(f"the beam result reads {shown!r} after Calculate")
             elif empty[0].name != result:
                 failures.append(f"the beam result is named {empty[0].name!r} once it holds a value")
+            if not wait_for(lambda: result in names_changed, 10):
+                failures.append(f"no name change announced the new result, only {names_changed}")
+            failures += error_box_failures(root, everything, beams)
         for failure in failures:
             print(failure)
         return 1 if failures else 0

@@ -1,6 +1,7 @@
-// Form1 on a screen of the density the test runs at (QT_FONT_DPI, set per CTest entry): every
-// caption's text is as many times taller than at 96 dpi as the screen is denser, no text is cut,
-// and every caption keeps its place beside the control it names.
+// Form1 on a screen of the density the test runs at (DENSE_SCREEN_DPI, set per CTest entry with
+// the variables that give it: QT_FONT_DPI as Xft.dpi does, or a desktop's scale factor for Qt):
+// every caption's text is as many times taller than at 96 dpi as the screen is denser, no text is
+// cut, and every caption keeps its place beside the control it names.
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,7 +20,7 @@ constexpr int DesignTextHeight = 13; // of every label at 96 dpi
 
 int Density()
 {
-    const char* dpi = std::getenv("QT_FONT_DPI");
+    const char* dpi = std::getenv("DENSE_SCREEN_DPI");
     return dpi != nullptr ? std::atoi(dpi) : 96;
 }
 
@@ -89,7 +90,7 @@ private slots:
 
     void captionsKeepTheirPlaceBesideTheirControls()
     {
-        const double scale = double(form1test::WidgetOf(Form1)->width()) / ui::Form1Layout().ClientWidth;
+        const double scale = double(form1test::WidgetOf(Form1)->height()) / ui::Form1Layout().ClientHeight;
         for (QLabel* label : CaptionLabels()) {
             if (label->buddy() == nullptr)
                 continue;
@@ -104,6 +105,39 @@ private slots:
             QVERIFY2(label->x() + QFontMetrics(label->font()).horizontalAdvance(label->text()) < label->buddy()->x(),
                      qPrintable(Where(label) + QStringLiteral(" runs into ") + Where(label->buddy())));
         }
+    }
+
+    // The proportions of 96 dpi, within a pixel: a list's or field's box is as many times taller
+    // than at 96 dpi as its text is, and a result stands as far behind its caption's text as the
+    // design's gap grown with the text.
+    void proportionsAreThoseOfTheDesign()
+    {
+        const ui::TFormLayout& design = ui::Form1Layout();
+        int results = 0;
+        for (QWidget* box : form1test::WidgetOf(Form1)->findChildren<QWidget*>()) {
+            if (qobject_cast<QComboBox*>(box) == nullptr && (qobject_cast<QLineEdit*>(box) == nullptr ||
+                                                             qobject_cast<QComboBox*>(box->parentWidget()) != nullptr))
+                continue;
+            const double grown = QFontMetrics(box->font()).height() / double(DesignTextHeight);
+            const double wanted = ui::FindControl(design, box->objectName().toStdString())->Height * grown;
+            QVERIFY2(qAbs(box->height() - wanted) <= 1.0,
+                     qPrintable(QStringLiteral("%1: %2 high for text %3 times the design's").arg(Where(box)).arg(box->height()).arg(grown)));
+        }
+        for (QLabel* caption : CaptionLabels()) {
+            const auto& designed = *ui::FindControl(design, caption->objectName().toStdString());
+            auto* result = form1test::WidgetOf(Form1)->findChild<QLabel*>(QString::fromStdString(designed.FocusControl));
+            if (designed.FocusControl.empty() || result == nullptr)
+                continue;
+            ++results;
+            const auto& designedResult = *ui::FindControl(design, result->objectName().toStdString());
+            const double grown = QFontMetrics(caption->font()).height() / double(DesignTextHeight);
+            const double wantedGap = (designedResult.Left - designed.Left - designed.Width) * grown;
+            const int gap = result->x() - caption->x() - QFontMetrics(caption->font()).horizontalAdvance(caption->text());
+            QVERIFY2(qAbs(gap - wantedGap) <= 1.0,
+                     qPrintable(QStringLiteral("%1: its result %2 px behind its text, the design's gap grown %3")
+                                    .arg(Where(caption)).arg(gap).arg(wantedGap)));
+        }
+        QCOMPARE(results, 3);
     }
 };
 

@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QMenu>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <algorithm>
@@ -86,6 +88,53 @@ private slots:
         QCOMPARE(WidgetOf(Form1->GroupBox3)->geometry(), QRect(0, 0, 249, 177));
         QCOMPARE(WidgetOf(Form1->GroupBox1)->geometry(), QRect(248, 0, 241, 177));
         QCOMPARE(WidgetOf(Form1->GroupBox2)->geometry(), QRect(488, 0, 249, 177));
+    }
+
+    // The quantity field's menu: no shortcut beside the entries whose Ctrl+letter the digit filter
+    // discards (all that Qt shows one for); Paste still pastes what the clipboard holds, unfiltered.
+    void fieldMenuShowsOnlyShortcutsThatWork()
+    {
+        Click(Form1->Edit1);
+        auto* field = qobject_cast<QLineEdit*>(WidgetOf(Form1->Edit1));
+        QVERIFY(field != nullptr);
+        QApplication::clipboard()->setText(QStringLiteral("12a"));
+        QContextMenuEvent request(QContextMenuEvent::Mouse, field->rect().center(), field->mapToGlobal(field->rect().center()));
+        QApplication::sendEvent(field, &request);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu != nullptr);
+        QStringList withShortcut;
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().contains(QLatin1Char('\t')))
+                withShortcut << action->text();
+            if (action->text().startsWith(QStringLiteral("&Paste")))
+                paste = action;
+        }
+        QCOMPARE(withShortcut, QStringList());
+        QVERIFY(paste != nullptr);
+        field->selectAll();
+        paste->trigger();
+        menu->close();
+        QCOMPARE(field->text(), QStringLiteral("12a"));
+    }
+
+    // The wheel over a list without the focus changes nothing; over the list with it, it steps.
+    void wheelStepsOnlyTheListWithTheFocus()
+    {
+        TabTo(Form1->ComboBox5);
+        const auto wheelDown = [](const toolkit::TComboBox* list) {
+            QWidget* widget = WidgetOf(list);
+            const QPointF middle(widget->width() / 2.0, widget->height() / 2.0);
+            QWheelEvent wheel(middle, widget->mapToGlobal(middle), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(widget, &wheel);
+        };
+        const int lengthBefore = Form1->ComboBox4->ItemIndex();
+        const int diameterBefore = Form1->ComboBox5->ItemIndex();
+        wheelDown(Form1->ComboBox4);
+        QCOMPARE(Form1->ComboBox4->ItemIndex(), lengthBefore);
+        wheelDown(Form1->ComboBox5);
+        QCOMPARE(Form1->ComboBox5->ItemIndex(), diameterBefore + 1);
     }
 
     void listsAndFieldsAreNamedByTheirCaptionsForScreenReaders()

@@ -129,28 +129,37 @@ private slots:
         QVERIFY(geometry.height() > 60);
     }
 
+    // Both boxes copy by the same rule; the error box's text is the message with its final ".".
     void ctrlCCopiesSevenLines_data()
     {
+        QTest::addColumn<bool>("errorBox");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("copies");
-        QTest::newRow("Ctrl+C") << int(Qt::ControlModifier) << true;
-        QTest::newRow("Ctrl+Shift+C") << int(Qt::ControlModifier | Qt::ShiftModifier) << false;
-        QTest::newRow("Ctrl+Alt+C") << int(Qt::ControlModifier | Qt::AltModifier) << false;
-        QTest::newRow("C alone") << int(Qt::NoModifier) << false;
+        for (bool errorBox : {false, true}) {
+            const char* box = errorBox ? "error box" : "information box";
+            QTest::addRow("%s, Ctrl+C", box) << errorBox << int(Qt::ControlModifier) << true;
+            QTest::addRow("%s, Ctrl+Shift+C", box) << errorBox << int(Qt::ControlModifier | Qt::ShiftModifier) << false;
+            QTest::addRow("%s, Ctrl+Alt+C", box) << errorBox << int(Qt::ControlModifier | Qt::AltModifier) << false;
+            QTest::addRow("%s, C alone", box) << errorBox << int(Qt::NoModifier) << false;
+        }
     }
 
     void ctrlCCopiesSevenLines()
     {
+        QFETCH(bool, errorBox);
         QFETCH(int, modifiers);
         QFETCH(bool, copies);
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->setText(QStringLiteral("before"));
-        BoxOutcome outcome = ActOnInformationBox(
-            [&](QDialog& box) { Press(box, Qt::Key_C, Qt::KeyboardModifiers(modifiers)); });
+        const auto press = [&](QDialog& box) { Press(box, Qt::Key_C, Qt::KeyboardModifiers(modifiers)); };
+        BoxOutcome outcome = errorBox ? ActOnBox([] { ui::ShowErrorBox("Cannot open clipboard"); }, press)
+                                      : ActOnInformationBox(press);
+        QVERIFY(outcome.appeared);
         QVERIFY(!outcome.closedByAction); // copying leaves the box open
         const QString divider(27, QLatin1Char('-'));
         const QString title = QString::fromStdString(ui::ApplicationTitle());
-        const QString expected = divider + "\r\n" + title + "\r\n" + divider + "\r\n" + Message + "\r\n" + divider
+        const QString text = errorBox ? QStringLiteral("Cannot open clipboard.") : Message;
+        const QString expected = divider + "\r\n" + title + "\r\n" + divider + "\r\n" + text + "\r\n" + divider
                                + "\r\nOK   \r\n" + divider + "\r\n";
         QCOMPARE(clipboard->text(), copies ? expected : QStringLiteral("before"));
     }

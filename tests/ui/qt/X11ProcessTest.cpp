@@ -15,6 +15,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -156,6 +158,19 @@ public:
     Display* display() const { return display_; }
     const std::string& Name() const { return name_; }
 
+    // The server goes away at once, as at the end of a session (or a crash of the server).
+    void Kill()
+    {
+        if (display_ != nullptr)
+            XCloseDisplay(display_);
+        display_ = nullptr;
+        if (server_) {
+            server_->Signal(SIGKILL);
+            server_->Ended();
+            server_.reset();
+        }
+    }
+
     // The environment of a Qt program on this server, with no session bus and no font density set.
     std::map<std::string, std::string> ProgramEnvironment() const
     {
@@ -210,6 +225,18 @@ public:
     {
         Window owner = 0;
         return XGetTransientForHint(display_, window, &owner) ? owner : 0;
+    }
+
+    // The window's place on the screen and its size.
+    XRectangle Geometry(Window window) const
+    {
+        Window root, child;
+        int x = 0, y = 0, screenX = 0, screenY = 0;
+        unsigned width = 0, height = 0, border, depth;
+        XGetGeometry(display_, window, &root, &x, &y, &width, &height, &border, &depth);
+        XTranslateCoordinates(display_, window, root, 0, 0, &screenX, &screenY, &child);
+        return {static_cast<short>(screenX), static_cast<short>(screenY), static_cast<unsigned short>(width),
+                static_cast<unsigned short>(height)};
     }
 
     XSizeHints SizeHints(Window window) const
@@ -313,14 +340,123 @@ TEST_F(MainWindow, AsksToLeaveAFullScreenAWindowManagerGaveIt)
     EXPECT_TRUE(askedToLeave);
 }
 
-// The window's client width on Xvfb of a density, with Xft.dpi set or not.
-TEST(Density, TheXScreensUnlessXftSaysOtherwise)
+// A resize from outside that ignores the size hints (a tool; IceWM's and Fluxbox's keyboard resize)
+// is undone by the program.
+TEST_F(MainWindow, TakesBackItsSizeAfterAResizeFromOutside)
 {
-    struct Case { int screenDpi; const char* resources; double scale; };
+    for (const auto& [width, height] : {std::pair{1000u, 400u}, std::pair{300u, 100u}}) {
+        XResizeWindow(server.display(), window, width, height);
+        XSync(server.display(), False);
+        EXPECT_TRUE(WaitFor([&] {
+            const XRectangle now = server.Geometry(window);
+            return now.width == 738 && now.height == 178;
+        }, 10s)) << "after " << width << "x" << height << ": " << server.Geometry(window).width << "x"
+                 << server.Geometry(window).height;
+    }
+}
+
+// One window of the program in the whole tree: the controls are no X windows of their own, so a
+// tool listing the program's windows finds the one the user sees.
+TEST_F(MainWindow, TheControlsAreNoWindowsOfTheirOwn)
+{
+    std::function<int(Window)> classedWindows = [&](Window window) {
+        XClassHint hint{};
+        int count = 0;
+        if (XGetClassHint(server.display(), window, &hint) != 0) {
+            count += std::string(hint.res_class != nullptr ? hint.res_class : "") == "kubaturnik" &&
+                     !server.Property(window, "_NET_WM_WINDOW_TYPE").empty();
+            XFree(hint.res_name);
+            XFree(hint.res_class);
+        }
+        Window root, parent, *children = nullptr;
+        unsigned n = 0;
+        if (XQueryTree(server.display(), window, &root, &parent, &children, &n) != 0) {
+            for (unsigned i = 0; i < n; ++i)
+                count += classedWindows(children[i]);
+            XFree(children);
+        }
+        return count;
+    };
+    EXPECT_EQ(classedWindows(DefaultRootWindow(server.display())), 1);
+}
+
+// The window whole on a 1280-pixel-wide screen: at 96 dpi at its designed place, at 120 dpi (964
+// pixels wide) moved left just as far as needed.
+TEST(Placement, WholeOnTheScreenAtItsDesignedPlaceWhereItFits)
+{
+    struct Case { const char* fontDpi; int left; };
+    for (const Case& c : {Case{"96", 358}, Case{"120", 1280 - 964}}) {
+        XServer server(96);
+        ASSERT_NE(server.display(), nullptr);
+        auto environment = server.ProgramEnvironment();
+        environment["QT_FONT_DPI"] = c.fontDpi;
+        Child program(Program(), {}, environment);
+        ASSERT_TRUE(WaitFor([&] { return server.ShownWindows().size() == 1; })) << c.fontDpi;
+        const Window window = server.ShownWindows().front();
+        EXPECT_TRUE(WaitFor([&] { return server.Geometry(window).x == c.left; }, 10s))
+            << c.fontDpi << " dpi: at " << server.Geometry(window).x << ", " << server.Geometry(window).width << " wide";
+        EXPECT_EQ(server.Geometry(window).y, 158) << c.fontDpi;
+        program.Signal(SIGTERM);
+        EXPECT_EQ(program.Ended(), std::optional<int>(0));
+    }
+}
+
+// The processes whose environment holds the line, as /proc shows them.
+std::vector<pid_t> ProcessesWithEnvironment(const std::string& line)
+{
+    std::vector<pid_t> found;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream environment(entry.path() / "environ", std::ios::binary);
+        for (std::string variable; std::getline(environment, variable, '\0');)
+            if (variable == line)
+                found.push_back(std::stoi(name));
+    }
+    return found;
+}
+
+// Started without a session bus (as from a bare X session), the program autolaunches none: no
+// dbus-daemon outlives it and nothing appears under ~/.dbus. (Where dbus-x11 is not installed, D-Bus
+// cannot autolaunch at all.)
+TEST(NoSessionBus, NoDaemonLeftAndNothingWritten)
+{
+    XServer server(96);
+    ASSERT_NE(server.display(), nullptr);
+    char folder[] = "/tmp/kubaturnik-home-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string home = folder;
+    auto environment = server.ProgramEnvironment();
+    for (const char* unset : {"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "QT_ACCESSIBILITY", "AT_SPI_BUS_ADDRESS"})
+        environment[unset] = "";
+    environment["HOME"] = home;
+    Child program(Program(), {}, environment);
+    ASSERT_TRUE(WaitFor([&] { return server.ShownWindows().size() == 1; }));
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.Ended(), std::optional<int>(0));
+
+    const std::vector<pid_t> left = ProcessesWithEnvironment("HOME=" + home);
+    EXPECT_TRUE(left.empty()) << left.size() << " processes left, the first " << left.front();
+    for (pid_t process : left)
+        kill(process, SIGTERM);
+    EXPECT_FALSE(std::filesystem::exists(home + "/.dbus"));
+    std::filesystem::remove_all(home);
+}
+
+// The window's client width on Xvfb of a density, with Xft.dpi set or not, and with the scale
+// factors a desktop may ask Qt for on top of it.
+TEST(Density, TheXScreensUnlessXftSaysOtherwiseTimesTheDesktopsScaleFactor)
+{
+    struct Case { int screenDpi; const char* resources; double scale; const char* variable = nullptr; const char* value = nullptr; };
     const std::vector<Case> cases = {
         {96, nullptr, 1.0},
         {144, nullptr, 1.5},             // only the X core screen knows
         {144, "Xft.dpi:\t120\n", 1.25},  // what a desktop sets wins
+        {96, nullptr, 2.0, "QT_SCALE_FACTOR", "2"},
+        {96, "Xft.dpi:\t120\n", 2.5, "QT_SCALE_FACTOR", "2"},
+        {96, nullptr, 1.5, "QT_SCREEN_SCALE_FACTORS", "1.5"},
+        {192, nullptr, 2.0, "QT_AUTO_SCREEN_SCALE_FACTOR", "1"},
     };
     for (const Case& c : cases) {
         XServer server(c.screenDpi);
@@ -331,10 +467,15 @@ TEST(Density, TheXScreensUnlessXftSaysOtherwise)
                             static_cast<int>(std::char_traits<char>::length(c.resources)));
             XSync(server.display(), False);
         }
-        Child program(Program(), {}, server.ProgramEnvironment());
-        ASSERT_TRUE(WaitFor([&] { return server.ShownWindows().size() == 1; })) << c.screenDpi;
+        auto environment = server.ProgramEnvironment();
+        if (c.variable != nullptr)
+            environment[c.variable] = c.value;
+        const std::string name = std::to_string(c.screenDpi) + " dpi, " + (c.resources ? c.resources : "no Xft") +
+                                 (c.variable ? std::string(", ") + c.variable + "=" + c.value : "");
+        Child program(Program(), {}, environment);
+        ASSERT_TRUE(WaitFor([&] { return server.ShownWindows().size() == 1; })) << name;
         const double scale = server.SizeHints(server.ShownWindows().front()).min_width / 738.0;
-        EXPECT_NEAR(scale, c.scale, 0.1 * c.scale) << c.screenDpi << " dpi, " << (c.resources ? c.resources : "no Xft");
+        EXPECT_NEAR(scale, c.scale, 0.12 * c.scale) << name; // the captions widen the window a little more
         program.Signal(SIGTERM);
         EXPECT_EQ(program.Ended(), std::optional<int>(0));
     }
@@ -365,6 +506,33 @@ TEST(Boxes, TransientForTheMainWindowOffTheTaskbarWithAVisibleIcon)
         }
         probe.Signal(SIGTERM);
         EXPECT_TRUE(probe.Ended().has_value()) << scenario;
+    }
+}
+
+// The X server killed under the program, with only the main window and with a box open: the program
+// ends by itself with exit code 0, no signal, and nothing torn down twice (a sanitizer would say so).
+TEST(SessionEnd, TheXServerGoneEndsTheProgramWithExitCodeZero)
+{
+    struct Case { std::string program; std::vector<std::string> arguments; std::size_t windows; };
+    const std::vector<Case> cases = {
+        {Program(), {}, 1},
+        {Probe(), {"information-box"}, 2},
+        {Probe(), {"error-box"}, 2},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.program + (c.arguments.empty() ? "" : " " + c.arguments.front());
+        XServer server(96);
+        ASSERT_NE(server.display(), nullptr);
+        Child program(c.program, c.arguments, server.ProgramEnvironment());
+        ASSERT_TRUE(WaitFor([&] { return server.ShownWindows().size() == c.windows; })) << name;
+        server.Kill();
+        const std::optional<int> status = program.Ended();
+        ASSERT_TRUE(status.has_value()) << name;
+        EXPECT_TRUE(WIFEXITED(*status)) << name << ": ended by signal " << WTERMSIG(*status);
+        EXPECT_EQ(WEXITSTATUS(*status), 0) << name;
+        const std::string output = program.ErrorOutput();
+        for (const char* report : {"Sanitizer", "runtime error", "double free", "corruption"})
+            EXPECT_EQ(output.find(report), std::string::npos) << name << ": " << output;
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include <QClipboard>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -206,10 +208,56 @@ void QtBackend::RunModal(QDialog& box)
     }
 }
 
+namespace {
+
+// Qt's message box, with Ctrl+C (Ctrl alone) copying by the frame's rule instead of Qt's own.
+class ErrorBox : public QMessageBox {
+public:
+    ErrorBox(const backend::InformationBoxRequest& request, QWidget* owner)
+        : QMessageBox(QMessageBox::Critical, ToQt(request.Caption), ToQt(request.Text), QMessageBox::Ok, owner),
+          copyRequested_(request.CopyRequested)
+    {
+        setTextFormat(Qt::PlainText);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        // Qt makes the button row a focus proxy of the OK button, so that a screen reader hears of
+        // two focused objects; the focus stays on the button alone.
+        if (auto* buttons = findChild<QDialogButtonBox*>(); buttons != nullptr && buttons->focusProxy() != nullptr) {
+            QWidget* focused = buttons->focusProxy();
+            buttons->setFocusProxy(nullptr);
+            focused->setFocus(Qt::OtherFocusReason);
+        }
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const Qt::KeyboardModifiers relevant = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        if (event->key() == Qt::Key_C && (event->modifiers() & relevant) == Qt::ControlModifier) {
+            if (copyRequested_)
+                copyRequested_();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+private:
+    std::function<void()> copyRequested_;
+};
+
+} // namespace
+
 void QtBackend::ShowErrorBox(const std::string& caption, const std::string& text)
 {
-    QMessageBox box(QMessageBox::Critical, ToQt(caption), ToQt(text), QMessageBox::Ok, BoxOwner());
-    box.setTextFormat(Qt::PlainText);
+    ShowCopyableErrorBox({caption, text, {}});
+}
+
+void QtBackend::ShowCopyableErrorBox(const backend::InformationBoxRequest& request)
+{
+    ErrorBox box(request, BoxOwner());
     RunModal(box);
 }
 

@@ -47,6 +47,7 @@ public:
 
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     void ShowInformationBox(const backend::InformationBoxRequest& request) override;
+    void ShowCopyableErrorBox(const backend::InformationBoxRequest& request) override;
 
     void SetClipboardText(const std::string& text) override;
     void Beep() override;

@@ -1,8 +1,11 @@
 // Single-line edit fields: every typed character passes the front's KeyPressed first.
 
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 
 #include "ui/toolkit/qt/QtControls.h"
 #include "ui/toolkit/qt/QtPeer.h"
@@ -55,7 +58,33 @@ protected:
         QLineEdit::inputMethodEvent(&filtered);
     }
 
+    // Qt's own menu, its entries working as they do; beside an entry whose shortcut types a
+    // character that the front discards (Ctrl+letter in a digits-only field) no shortcut is shown.
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        QMenu* menu = createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        for (QAction* action : menu->actions()) {
+            const qsizetype tab = action->text().indexOf(QLatin1Char('\t'));
+            if (tab >= 0 && ShortcutIsDead(action->text().mid(tab + 1)))
+                action->setText(action->text().left(tab));
+        }
+        menu->popup(event->globalPos());
+    }
+
 private:
+    // Whether the front turns the shortcut's keystroke into another character or none.
+    bool ShortcutIsDead(const QString& shortcut) const
+    {
+        const QKeySequence sequence = QKeySequence::fromString(shortcut, QKeySequence::NativeText);
+        if (sequence.isEmpty())
+            return false;
+        const QKeyCombination combination = sequence[0];
+        const QKeyEvent keystroke(QEvent::KeyPress, combination.key(), combination.keyboardModifiers());
+        const std::optional<char> key = TypedAnsiKey(keystroke);
+        return key && events_.KeyPressed(*key) != *key;
+    }
+
     backend::EditEvents& events_;
 };
 

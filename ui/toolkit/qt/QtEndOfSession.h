@@ -1,7 +1,8 @@
 #pragma once
 // The end of the user's session as the program learns it on Linux: SIGTERM, SIGHUP and SIGINT, and
 // the session manager's request to end. A signal handler only writes one byte into a pipe; the
-// event loop reads it and calls the handler on the GUI thread.
+// event loop reads it and calls the handler on the GUI thread. A broken X connection (the server
+// gone with the session) ends the process with exit code 0 before anything is torn down.
 
 #include <QObject>
 

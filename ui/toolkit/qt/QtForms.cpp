@@ -1,9 +1,16 @@
 // Top-level windows: the form peer.
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+
+#include "ui/toolkit/rules/WorkAreaPlacement.h"
 
 #include "ui/toolkit/qt/QtBackend.h"
 #include "ui/toolkit/qt/QtControls.h"
@@ -21,12 +28,70 @@ public:
     // A dialog frame keeps its size: some window managers offer full screen whatever the hints say.
     void SetFixedFrame(bool fixed) { fixedFrame_ = fixed; }
 
+    // The designed place of the frame's top-left corner, in Qt's coordinates.
+    void SetDesignedPlace(const QPoint& topLeft)
+    {
+        designedPlace_ = topLeft;
+        PlaceWithinWorkArea();
+    }
+
+    // The whole frame, decorations included, on the work area of the monitor the designed place is
+    // on; where it fits, at the designed place.
+    void PlaceWithinWorkArea()
+    {
+        const QScreen* screen = QGuiApplication::screenAt(designedPlace_);
+        if (screen == nullptr)
+            screen = this->screen();
+        if (screen == nullptr)
+            return;
+        const QRect frame = frameGeometry();
+        placedFrameSize_ = frame.size();
+        const TPoint place = toolkit::PlaceWithinWorkArea(
+            TRect{designedPlace_.x(), designedPlace_.y(), frame.width(), frame.height()},
+            FromQt(screen->availableGeometry()));
+        if (QPoint(place.X, place.Y) != frame.topLeft())
+            move(place.X, place.Y);
+    }
+
 protected:
     void changeEvent(QEvent* event) override
     {
         QWidget::changeEvent(event);
         if (fixedFrame_ && event->type() == QEvent::WindowStateChange && windowState().testFlag(Qt::WindowFullScreen))
             QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~Qt::WindowFullScreen); });
+    }
+
+    void showEvent(QShowEvent* event) override
+    {
+        QWidget::showEvent(event);
+        // The window manager's decorations become known after the window is mapped, when it
+        // moves into its frame; until they are, each such move places the window again.
+        awaitingFrame_ = true;
+        QTimer::singleShot(0, this, [this] { PlaceWithinWorkArea(); });
+    }
+
+    void moveEvent(QMoveEvent* event) override
+    {
+        QWidget::moveEvent(event);
+        // Only the decorations' arrival places it again: a move by the user or a tool stays.
+        if (!awaitingFrame_ || frameGeometry().size() == placedFrameSize_)
+            return;
+        if (frameGeometry() != geometry())
+            awaitingFrame_ = false;
+        PlaceWithinWorkArea();
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        // A resize from outside that ignores the size hints (a tool, a window manager's keyboard
+        // resize) is answered by the window's own size.
+        if (fixedFrame_ && event->size() != minimumSize() && minimumSize() == maximumSize()
+            && windowState() == Qt::WindowNoState)
+            QTimer::singleShot(0, this, [this] {
+                if (size() != minimumSize())
+                    resize(minimumSize());
+            });
     }
 
     void closeEvent(QCloseEvent* event) override
@@ -39,12 +104,30 @@ protected:
 private:
     backend::FormEvents& events_;
     bool fixedFrame_ = false;
+    QPoint designedPlace_;
+    bool awaitingFrame_ = false;
+    QSize placedFrameSize_;
 };
+
+// A top-level window is a frame to a screen reader (Qt makes a plain widget a filler).
+class FormAccessible final : public QAccessibleWidget {
+public:
+    explicit FormAccessible(FormWidget* form) : QAccessibleWidget(form, QAccessible::Window) {}
+};
+
+QAccessibleInterface* FormAccessibleFactory(const QString&, QObject* object)
+{
+    if (auto* form = dynamic_cast<FormWidget*>(object))
+        return new FormAccessible(form);
+    return nullptr;
+}
 
 class FormPeer final : public QtWinPeer<backend::FormPeer, FormWidget> {
 public:
     FormPeer(QtBackend& backend, backend::FormEvents& events) : QtWinPeer(new FormWidget(events))
     {
+        static const bool installed = (QAccessible::installFactory(&FormAccessibleFactory), true);
+        (void)installed;
         widget()->setAttribute(Qt::WA_DeleteOnClose, false);
         widget()->setWindowIconText(backend.ApplicationTitle());
         widget()->setFocusPolicy(Qt::NoFocus);
@@ -61,7 +144,7 @@ public:
         // The designed place is in screen pixels, whatever scale Qt draws the window at.
         const QScreen* screen = widget()->screen();
         const qreal ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
-        widget()->move(qRound(topLeft.X / ratio), qRound(topLeft.Y / ratio));
+        widget()->SetDesignedPlace({qRound(topLeft.X / ratio), qRound(topLeft.Y / ratio)});
     }
     void SetClientSize(const TSize& size) override
     {
@@ -94,7 +177,11 @@ public:
     void Hide() override { widget()->hide(); }
 
 private:
-    void ApplySize() { widget()->setFixedSize(clientSize_.Width, clientSize_.Height); }
+    void ApplySize()
+    {
+        widget()->setFixedSize(clientSize_.Width, clientSize_.Height);
+        widget()->PlaceWithinWorkArea();
+    }
 
     TSize clientSize_;
 };

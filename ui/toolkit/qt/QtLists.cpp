@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QComboBox>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 #include "ui/toolkit/qt/QtControls.h"
 #include "ui/toolkit/qt/QtPeer.h"
@@ -54,6 +55,18 @@ public:
                 Apply(events_.TextEdited(after), after);
             }
         });
+    }
+
+    // A closed drop-down part holds no focused entry for a screen reader: Qt's accessible list
+    // entries report the view's current entry as focused, open or not. Qt reads the picked entry
+    // from the view after hiding it, so the entry is let go once that is done.
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        QMetaObject::invokeMethod(this, [this] {
+            if (!view()->isVisible())
+                view()->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        }, Qt::QueuedConnection);
     }
 
     // Shows the front's choice without reporting it back.
@@ -103,6 +116,16 @@ protected:
             break;
         }
         QComboBox::keyPressEvent(event);
+    }
+
+    // The wheel steps only the list that has the focus: passing over another one with the pointer
+    // never changes a dimension unseen.
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (hasFocus() || lineEdit()->hasFocus())
+            QComboBox::wheelEvent(event);
+        else
+            event->ignore();
     }
 
 private:

@@ -168,8 +168,12 @@ public:
         widget()->setText(ToQt(shown));
         const bool cut = widget()->text() != widget()->WholeText();
         widget()->setToolTip(cut ? widget()->WholeText() : QString());
-        QAccessibleValueChangeEvent changed(widget(), widget()->WholeText());
-        QAccessible::updateAccessibility(&changed);
+        // Told as Qt tells a label's new text: a name change, which the AT-SPI bridge passes on
+        // (a value change it drops for an object without a numeric value), and the new value.
+        QAccessibleEvent renamed(widget(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+        QAccessibleValueChangeEvent revalued(widget(), widget()->WholeText());
+        QAccessible::updateAccessibility(&revalued);
     }
     void SetFocusControl(backend::WinControlPeer* control) override
     {
