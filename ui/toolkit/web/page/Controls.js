@@ -55,8 +55,10 @@
     return prefix + (++nextId);
   };
 
-  // Bounds in CSS pixels within the parent.
+  // Bounds in CSS pixels within the parent: the layout's, which the page keeps (page/TextFit.js
+  // moves what the user's text settings make collide).
   page.place = function (element, left, top, width, height) {
+    element.kbtDesign = { left: left, top: top, width: width, height: height };
     var style = element.style;
     style.left = left + 'px';
     style.top = top + 'px';

@@ -66,6 +66,7 @@
       kubaturnikDecimalMark.settle();
     page.orderByPlace(form);
     form.hidden = false;
+    page.fitText(form);
   };
 
   // Plain text onto the clipboard, synchronously: the copy command raises a copy event whose
