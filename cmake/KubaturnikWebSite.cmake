@@ -23,9 +23,13 @@ list(TRANSFORM never_waits REPLACE "^(.+)$" "'\\1'")
 list(JOIN never_waits "," never_waits)
 target_link_options(kubaturnik PRIVATE "SHELL:-sASYNCIFY_REMOVE=[${never_waits}]")
 
-foreach(file IN ITEMS index.html service-worker.js manifest.webmanifest)
+foreach(file IN ITEMS service-worker.js manifest.webmanifest)
   configure_file("${site_sources}/${file}.in" "${KUBATURNIK_WEB_SITE_DIR}/${file}" @ONLY)
 endforeach()
+# The page paints the window before its module has started: the build pre-renders it.
+include(KubaturnikPrerender)
+configure_file("${site_sources}/index.html.in" "${CMAKE_CURRENT_BINARY_DIR}/index.html" @ONLY)
+kubaturnik_prerendered_page("${CMAKE_CURRENT_BINARY_DIR}/index.html" "${KUBATURNIK_WEB_SITE_DIR}/index.html")
 configure_file("${site_sources}/kubaturnik.css" "${KUBATURNIK_WEB_SITE_DIR}/kubaturnik.css" COPYONLY)
 foreach(size IN ITEMS 32 128 256)
   configure_file("${PROJECT_SOURCE_DIR}/packaging/icons/kubaturnik-${size}.png"

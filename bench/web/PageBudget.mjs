@@ -28,7 +28,7 @@ async function compressedSize(folder, names) {
 // navigation when its result is there.
 function clickOnShow() {
   new MutationObserver((changes, observer) => {
-    const form = document.querySelector('.kbt-form:not([hidden])');
+    const form = document.querySelector('.kbt-form:not([hidden]):not([inert])');
     if (!form)
       return;
     observer.disconnect();
@@ -53,7 +53,7 @@ async function firstResult(browser, url, prepare) {
 async function clickTime(browser, url) {
   const page = await browser.newPage();
   await page.goto(url);
-  await page.waitForSelector('.kbt-form:not([hidden])');
+  await page.waitForSelector('.kbt-form:not([hidden]):not([inert])');
   const times = await page.evaluate((count) => {
     const button = document.querySelector('.kbt-button');
     const result = [];

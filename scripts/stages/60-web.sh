@@ -28,3 +28,7 @@ diff -r "$site" "$installed/share/kubaturnik/web"
 # it downloads no browser).
 scripts/npm-ci-locked tests/web
 node tests/web/PageTest.mjs "$site"
+# The page as new users meet it: its start, phones, the user's text settings, accessibility.
+for test in StartTest PhoneTest TextSettingsTest AccessibilityTest; do
+  node "tests/web/$test.mjs" "$site"
+done

@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { launchBrowser } from './Browser.mjs';
 import { serveFolder } from './StaticSite.mjs';
-import { Beams, Boards, Diameter, Length, Logs, PageDriver, Quantity, Thickness, Width } from './PageDriver.mjs';
+import { Beams, Boards, Diameter, Length, Logs, PageDriver, Quantity, Thickness, Width, WindowShown } from './PageDriver.mjs';
 
 const NoInteger = "'' is not a valid integer value.";
 const MissingLogs = 'Брёвна с такими параметрами отсутствуют. Выберите другие параметры.';
@@ -457,10 +457,10 @@ const scenarios = [
     async run(ui, site) {
       await ui.page.evaluate(() => navigator.serviceWorker.ready);
       await ui.page.reload(); // now under the service worker, which has cached the page's files
-      await ui.page.waitForSelector('.kbt-form:not([hidden])');
+      await ui.page.waitForSelector(WindowShown);
       await ui.page.setOfflineMode(true);
       await ui.page.reload();
-      await ui.page.waitForSelector('.kbt-form:not([hidden])');
+      await ui.page.waitForSelector(WindowShown);
       await ui.calculate(Boards);
       assert.equal(await ui.result(Boards), '0,0132');
       await ui.page.setOfflineMode(false);

@@ -1,7 +1,8 @@
 // Runs a table of page scenarios, each on a fresh page of the built site served from the loopback:
 //   node tests/web/<File>Test.mjs build/web-release/web [name filter]
 // A scenario: { name, language, preferences? (the profile's, see Browser.mjs), width?, height?,
-// beforeLoad?(page), run(ui, site) }. The process fails when one does.
+// beforeLoad?(page), open?(context, url) (instead of PageDriver.open), run(ui, site) }. The
+// process fails when one does.
 import { launchBrowser } from './Browser.mjs';
 import { serveFolder } from './StaticSite.mjs';
 import { PageDriver } from './PageDriver.mjs';
@@ -18,7 +19,7 @@ export async function runScenarios(scenarios) {
         browsers.set(key, await launchBrowser(scenario.language, scenario.preferences));
       const context = await browsers.get(key).browser.createBrowserContext();
       try {
-        const ui = await PageDriver.open(context, site.url, scenario);
+        const ui = scenario.open ? await scenario.open(context, site.url) : await PageDriver.open(context, site.url, scenario);
         await scenario.run(ui, site);
         console.log(`ok   ${scenario.name}`);
       } catch (error) {
