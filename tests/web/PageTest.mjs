@@ -2,9 +2,8 @@
 // each on a fresh page of the built site served from the loopback.
 //   node tests/web/PageTest.mjs build/web-release/web [name filter]
 import assert from 'node:assert/strict';
-import { launchBrowser } from './Browser.mjs';
-import { serveFolder } from './StaticSite.mjs';
-import { Beams, Boards, Diameter, Length, Logs, PageDriver, Quantity, Thickness, Width, WindowShown } from './PageDriver.mjs';
+import { Beams, Boards, Diameter, Length, Logs, Quantity, Thickness, Width, WindowShown } from './PageDriver.mjs';
+import { runScenarios } from './ScenarioRunner.mjs';
 
 const NoInteger = "'' is not a valid integer value.";
 const MissingLogs = 'Брёвна с такими параметрами отсутствуют. Выберите другие параметры.';
@@ -493,37 +492,4 @@ const scenarios = [
   },
 ];
 
-async function main() {
-  const [folder = 'build/web-release/web', filter = ''] = process.argv.slice(2);
-  const site = await serveFolder(folder);
-  const browsers = new Map();
-  let failures = 0;
-  try {
-    for (const scenario of scenarios.filter((s) => s.name.includes(filter))) {
-      if (!browsers.has(scenario.language))
-        browsers.set(scenario.language, await launchBrowser(scenario.language));
-      const { browser } = browsers.get(scenario.language);
-      const context = await browser.createBrowserContext();
-      await context.overridePermissions(site.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-      let ui;
-      try {
-        ui = await PageDriver.open(context, site.url, scenario);
-        await scenario.run(ui, site);
-        console.log(`ok   ${scenario.name}`);
-      } catch (error) {
-        failures += 1;
-        console.log(`FAIL ${scenario.name}\n     ${String(error.stack || error).split('\n').slice(0, 6).join('\n     ')}`);
-      } finally {
-        await context.close();
-      }
-    }
-  } finally {
-    for (const { close } of browsers.values())
-      await close();
-    await site.close();
-  }
-  console.log(failures === 0 ? 'All page scenarios passed.' : `${failures} page scenario(s) failed.`);
-  process.exitCode = failures === 0 ? 0 : 1;
-}
-
-await main();
+await runScenarios(scenarios);

@@ -18,6 +18,7 @@ export async function runScenarios(scenarios) {
       if (!browsers.has(key))
         browsers.set(key, await launchBrowser(scenario.language, scenario.preferences));
       const context = await browsers.get(key).browser.createBrowserContext();
+      await context.overridePermissions(site.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
       try {
         const ui = scenario.open ? await scenario.open(context, site.url) : await PageDriver.open(context, site.url, scenario);
         await scenario.run(ui, site);
