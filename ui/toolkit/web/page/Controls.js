@@ -190,7 +190,12 @@
   }
 
   // An open drop-down part follows its field when the window's size changes.
-  window.addEventListener('resize', function () { openLists.forEach(placeListbox); });
+  var following = false;
+  function followResizes() {
+    if (!following)
+      window.addEventListener('resize', function () { openLists.forEach(placeListbox); });
+    following = true;
+  }
 
   // Opens or closes the drop-down part under its edit part (it lives beside the window, so that
   // no group box cuts it off).
@@ -198,6 +203,7 @@
     openLists = openLists.filter(function (o) { return o.listbox !== listbox; });
     listbox.hidden = !open;
     if (open) {
+      followResizes();
       openLists.push({ combo: combo, listbox: listbox, rows: rows });
       placeListbox(openLists[openLists.length - 1]);
     }
