@@ -24,7 +24,7 @@ async function compressedSize(folder, names) {
   return total;
 }
 
-// Clicks the first Calculate button the moment the window is shown and notes the time since
+// Clicks the beams' Calculate button the moment the window is shown and notes the time since
 // navigation when its result is there.
 function clickOnShow() {
   new MutationObserver((changes, observer) => {
@@ -32,8 +32,9 @@ function clickOnShow() {
     if (!form)
       return;
     observer.disconnect();
-    form.querySelector('.kbt-button').click();
-    if ([...form.querySelectorAll('label')].some((l) => l.textContent === '0,06' || l.textContent === '0.06'))
+    const beams = [...form.querySelectorAll('.kbt-group')].find((g) => g.querySelector('.kbt-caption').textContent === 'Кубатурник бруса');
+    beams.querySelector('.kbt-button').click();
+    if (['0,06', '0.06'].includes(beams.querySelector('output').textContent))
       window.kbtFirstResult = performance.now();
   }).observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ['hidden'] });
 }
