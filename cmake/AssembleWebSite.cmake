@@ -7,7 +7,7 @@
 # one build. The service worker keeps the whole site in one cache per release (its name a hash of
 # every file), filled completely before it is used. The page's Content-Security-Policy allows its
 # inline scripts by their hashes. Every file that compresses is written also as .gz and .br.
-# In: PROGRAM_DIR SOURCES_DIR ICONS_DIR SITE_DIR MODULE GZIP [BROTLI]
+# In: PROGRAM_DIR SOURCES_DIR ICONS_DIR SITE_DIR MODULE GZIP WINDOW [BROTLI]
 cmake_minimum_required(VERSION 3.25)
 
 set(hash_length 12)
@@ -135,6 +135,15 @@ configure_source(manifest.webmanifest "${SITE_DIR}/manifest.webmanifest")
 set(KUBATURNIK_WEB_SCRIPT_HASHES "@KUBATURNIK_WEB_SCRIPT_HASHES@")
 configure_source(index.html "${SITE_DIR}/index.html")
 file(READ "${SITE_DIR}/index.html" page)
+# The window, pre-rendered at build time, in place of the page's marker.
+set(marker "<!-- the window, pre-rendered at build time -->")
+string(FIND "${page}" "${marker}" at)
+if(at LESS 0)
+  message(FATAL_ERROR "index.html has no marker ${marker}")
+endif()
+file(READ "${WINDOW}" window)
+string(STRIP "${window}" window)
+string(REPLACE "${marker}" "${window}" page "${page}")
 inline_script_hashes("${page}" hashes)
 string(REPLACE "@KUBATURNIK_WEB_SCRIPT_HASHES@" "${hashes}" page "${page}")
 file(WRITE "${SITE_DIR}/index.html" "${page}")

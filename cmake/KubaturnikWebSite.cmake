@@ -35,15 +35,19 @@ set(site_inputs "${site_sources}/index.html.in" "${site_sources}/service-worker.
 foreach(size IN ITEMS 32 128 256)
   list(APPEND site_inputs "${PROJECT_SOURCE_DIR}/packaging/icons/kubaturnik-${size}.png")
 endforeach()
+# The page paints the window before its module has started: the build pre-renders it.
+include(KubaturnikPrerender)
 set(site_stamp "${CMAKE_BINARY_DIR}/web-site.stamp")
 add_custom_command(
   OUTPUT "${site_stamp}"
   COMMAND "${CMAKE_COMMAND}" -DPROGRAM_DIR=${program_dir} -DSOURCES_DIR=${site_sources}
           -DICONS_DIR=${PROJECT_SOURCE_DIR}/packaging/icons -DSITE_DIR=${KUBATURNIK_WEB_SITE_DIR}
           -DMODULE=kubaturnik -DGZIP=${KUBATURNIK_GZIP} -DBROTLI=${KUBATURNIK_BROTLI}
+          -DWINDOW=${KUBATURNIK_PRERENDERED_WINDOW}
           -P "${PROJECT_SOURCE_DIR}/cmake/AssembleWebSite.cmake"
   COMMAND "${CMAKE_COMMAND}" -E touch "${site_stamp}"
-  DEPENDS kubaturnik ${site_inputs} "${PROJECT_SOURCE_DIR}/cmake/AssembleWebSite.cmake"
+  DEPENDS kubaturnik ${site_inputs} "${KUBATURNIK_PRERENDERED_WINDOW}"
+          "${PROJECT_SOURCE_DIR}/cmake/AssembleWebSite.cmake"
   COMMENT "Assembling the web site in ${KUBATURNIK_WEB_SITE_DIR}"
   VERBATIM)
 add_custom_target(kubaturnik_web_site ALL DEPENDS "${site_stamp}")

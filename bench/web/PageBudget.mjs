@@ -46,23 +46,24 @@ async function firstVisitTransfer(browser, site) {
   const page = await context.newPage();
   const before = { bytes: site.bytesSent(), requests: site.requests.length };
   await page.goto(site.url);
-  await page.waitForSelector('.kbt-form:not([hidden])');
+  await page.waitForSelector('.kbt-form:not([hidden]):not([inert])');
   await page.evaluate(() => navigator.serviceWorker.ready); // active: its release is whole
   const transfer = { bytes: site.bytesSent() - before.bytes, requests: site.requests.length - before.requests };
   await context.close();
   return transfer;
 }
 
-// Clicks the first Calculate button the moment the window is shown and notes the time since
+// Clicks the beams' Calculate button the moment the window is shown and notes the time since
 // navigation when its result is there.
 function clickOnShow() {
   new MutationObserver((changes, observer) => {
-    const form = document.querySelector('.kbt-form:not([hidden])');
+    const form = document.querySelector('.kbt-form:not([hidden]):not([inert])');
     if (!form)
       return;
     observer.disconnect();
-    form.querySelector('.kbt-button').click();
-    if ([...form.querySelectorAll('label')].some((l) => l.textContent === '0,06' || l.textContent === '0.06'))
+    const beams = [...form.querySelectorAll('.kbt-group')].find((g) => g.querySelector('.kbt-caption').textContent === 'Кубатурник бруса');
+    beams.querySelector('.kbt-button').click();
+    if (['0,06', '0.06'].includes(beams.querySelector('output').textContent))
       window.kbtFirstResult = performance.now();
   }).observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ['hidden'] });
 }
@@ -84,7 +85,7 @@ async function firstResult(browser, url, prepare) {
 async function clickTime(browser, url) {
   const page = await browser.newPage();
   await page.goto(url);
-  await page.waitForSelector('.kbt-form:not([hidden])');
+  await page.waitForSelector('.kbt-form:not([hidden]):not([inert])');
   const times = await page.evaluate((count) => {
     const button = document.querySelector('.kbt-button');
     const result = [];

@@ -33,3 +33,7 @@ node tests/web/PageTest.mjs "$site" --controls="$build/tests/ui/web/Form1Control
 node tests/web/DeliveryTest.mjs "$site"
 # The grid on a page of its own, built with the test suites above.
 node tests/web/GridPageTest.mjs "$build/tests/ui/web/grid-site"
+# The page as new users meet it: its start, phones, the user's text settings, accessibility.
+for test in StartTest PhoneTest TextSettingsTest AccessibilityTest; do
+  node "tests/web/$test.mjs" "$site"
+done

@@ -7,12 +7,12 @@ import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launchBrowser } from './Browser.mjs';
-import { Beams, Boards, PageDriver } from './PageDriver.mjs';
+import { Beams, Boards, PageDriver, WindowShown } from './PageDriver.mjs';
 import { releaseOf, writeOtherRelease } from './OtherRelease.mjs';
 import { reportScenarios, runScenario } from './ScenarioRun.mjs';
 import { serveFolder } from './StaticSite.mjs';
 
-const Window = '.kbt-form:not([hidden])';
+const Window = WindowShown; // the module's own window, not the pre-rendered copy
 const Failure = '#kubaturnik-failure:not([hidden])';
 
 // A promise that the server's next refusal of `path` fulfils, with a refuse hook for it.

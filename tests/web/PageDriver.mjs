@@ -12,6 +12,8 @@ export const Width = 'Ширина в миллиметрах:';
 export const Thickness = 'Толщина в миллиметрах:';
 export const Diameter = 'Диаметр в сантиметрах:';
 export const Quantity = 'Количество:';
+// The module's window once shown (the page's pre-rendered copy before it is inert).
+export const WindowShown = '.kbt-form:not([hidden]):not([inert])';
 
 // Runs in the page: finds elements by what they show.
 const pageHelpers = () => {
@@ -81,7 +83,7 @@ export class PageDriver {
     if (beforeLoad)
       await beforeLoad(page);
     await page.goto(url);
-    await page.waitForSelector('.kbt-form:not([hidden])');
+    await page.waitForSelector(WindowShown);
     return driver;
   }
 

@@ -5,10 +5,8 @@
 //   node tests/web/PageTest.mjs build/web-release/web [part of a name] [--controls=Form1Controls.json]
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { launchBrowser } from './Browser.mjs';
-import { reportScenarios, runScenario } from './ScenarioRun.mjs';
-import { serveFolder } from './StaticSite.mjs';
-import { ApplicationTitle, Beams, Boards, Diameter, Length, Logs, PageDriver, Quantity, Thickness, Width } from './PageDriver.mjs';
+import { ApplicationTitle, Beams, Boards, Diameter, Length, Logs, Quantity, Thickness, Width, WindowShown } from './PageDriver.mjs';
+import { runScenarios } from './ScenarioRunner.mjs';
 import { loadScenarioTable } from './ScenarioTable.mjs';
 
 const MissingLogs = 'Брёвна с такими параметрами отсутствуют. Выберите другие параметры.';
@@ -216,10 +214,10 @@ const pageScenarios = [
     async run(ui, site) {
       await ui.page.evaluate(() => navigator.serviceWorker.ready);
       await ui.page.reload(); // now under the service worker, which has cached the page's files
-      await ui.page.waitForSelector('.kbt-form:not([hidden])');
+      await ui.page.waitForSelector(WindowShown);
       await ui.page.setOfflineMode(true);
       await ui.page.reload();
-      await ui.page.waitForSelector('.kbt-form:not([hidden])');
+      await ui.page.waitForSelector(WindowShown);
       await ui.calculate(Boards);
       assert.equal(await ui.result(Boards), '0,0132');
       await ui.page.setOfflineMode(false);
@@ -258,34 +256,8 @@ const pageScenarios = [
   },
 ];
 
-async function main() {
-  const options = process.argv.slice(2).filter((a) => a.startsWith('--'));
-  const [folder = 'build/web-release/web', filter = ''] = process.argv.slice(2).filter((a) => !a.startsWith('--'));
-  const mapOption = options.find((o) => o.startsWith('--controls='));
-  const controls = JSON.parse(readFileSync(mapOption ? mapOption.slice('--controls='.length)
-                                                      : 'build/web-ci/tests/ui/web/Form1Controls.json', 'utf8'));
-  const scenarios = [...tableScenarios(controls), ...pageScenarios];
-  const site = await serveFolder(folder);
-  const browsers = new Map();
-  let failures = 0;
-  try {
-    for (const scenario of scenarios.filter((s) => s.name.includes(filter))) {
-      if (!browsers.has(scenario.language))
-        browsers.set(scenario.language, await launchBrowser(scenario.language));
-      const { browser } = browsers.get(scenario.language);
-      const passed = await runScenario(browser, scenario.name, async (context) => {
-        await context.overridePermissions(site.url, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
-        await scenario.run(await PageDriver.open(context, site.url, scenario), site);
-      });
-      if (!passed)
-        failures += 1;
-    }
-  } finally {
-    for (const { close } of browsers.values())
-      await close();
-    await site.close();
-  }
-  reportScenarios(failures, 'page');
-}
-
-await main();
+// The map from the table's control names to what the page shows, from the web test build.
+const mapOption = process.argv.slice(2).find((a) => a.startsWith('--controls='));
+const controls = JSON.parse(readFileSync(mapOption ? mapOption.slice('--controls='.length)
+                                                    : 'build/web-ci/tests/ui/web/Form1Controls.json', 'utf8'));
+await runScenarios([...tableScenarios(controls), ...pageScenarios]);

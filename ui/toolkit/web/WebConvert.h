@@ -4,15 +4,9 @@
 #include <string>
 
 #include "ui/toolkit/Types.h"
+#include "ui/toolkit/web/CssFont.h"
 
 namespace toolkit::web {
-
-// The layer's font as CSS draws it, e.g. `bold 11px/13px "MS Sans Serif", ...`: the design face
-// first (served with the page), then the faces that stand in for it. A negative height is the
-// character height (the CSS font size), a positive one the whole line.
-std::string CssFont(const TFont& font);
-// The height of one line of text in that font, in CSS pixels: 13 for the window font.
-int CssLineHeight(const TFont& font);
 
 // The element is one of the page's batch (WebBatch.h).
 

@@ -18,10 +18,10 @@ val Document()
     return document;
 }
 
-TWebElement::TWebElement(int parent, int outer) : parent_(parent), outer_(outer)
+TWebElement::TWebElement(int parent, int outer) : outer_(outer)
 {
-    if (parent_ != 0)
-        Batch().CallOn(parent_, "appendChild", TElementRef{outer_});
+    if (parent != 0)
+        Batch().CallOn(parent, "appendChild", TElementRef{outer_});
 }
 
 TWebElement::~TWebElement()

@@ -31,13 +31,11 @@ public:
     // The element placed in its parent (and holding its children), and the one that takes the
     // focus and the accessible name.
     int Outer() const { return outer_; }
-    int Parent() const { return parent_; }
     virtual int Focusable() const { return outer_; }
     // The id of the focusable element, which a caption names (given on first use).
     const std::string& FocusableId();
 
 private:
-    int parent_;
     int outer_;
     std::string focusableId_;
 };

@@ -42,13 +42,14 @@
   };
 
   // The same element under another tag: its attributes (class and style among them), children,
-  // font rule and place go over.
+  // font rule and designed place go over.
   function retag(number, tag) {
     var old = elements[number];
     var element = document.createElement(tag);
     for (var i = 0; i < old.attributes.length; ++i)
       element.setAttribute(old.attributes[i].name, old.attributes[i].value);
     element.kbtFont = old.kbtFont;
+    element.kbtDesign = old.kbtDesign;
     while (old.firstChild)
       element.appendChild(old.firstChild);
     if (old.parentNode)

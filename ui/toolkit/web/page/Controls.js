@@ -55,8 +55,10 @@
     return prefix + (++nextId);
   };
 
-  // Bounds in CSS pixels within the parent.
+  // Bounds in CSS pixels within the parent: the layout's, which the page keeps (page/TextFit.js
+  // moves what the user's text settings make collide).
   page.place = function (element, left, top, width, height) {
+    element.kbtDesign = { left: left, top: top, width: width, height: height };
     var style = element.style;
     style.left = left + 'px';
     style.top = top + 'px';
@@ -188,10 +190,13 @@
     style.maxHeight = 'calc(' + open.rows + ' * var(--kbt-row-height) + 2px)';
   }
 
-  // An open drop-down part follows its field when the window's size changes (the test programs
-  // run under node, which has no window).
-  if (typeof window !== 'undefined')
-    window.addEventListener('resize', function () { openLists.forEach(placeListbox); });
+  // An open drop-down part follows its field when the window's size changes.
+  var following = false;
+  function followResizes() {
+    if (!following)
+      window.addEventListener('resize', function () { openLists.forEach(placeListbox); });
+    following = true;
+  }
 
   // Opens or closes the drop-down part under its edit part (it lives beside the window, so that
   // no group box cuts it off).
@@ -199,6 +204,7 @@
     openLists = openLists.filter(function (o) { return o.listbox !== listbox; });
     listbox.hidden = !open;
     if (open) {
+      followResizes();
       openLists.push({ combo: combo, listbox: listbox, rows: rows });
       placeListbox(openLists[openLists.length - 1]);
     }

@@ -65,7 +65,10 @@
     if (markPending())
       kubaturnikDecimalMark.settle();
     page.orderByPlace(form);
+    // The window the page showed while the module started (index.html) makes way for this one.
+    [].forEach.call(document.querySelectorAll('.kbt-prerendered'), function (copy) { copy.remove(); });
     form.hidden = false;
+    page.fitText(form);
   };
 
   // Plain text onto the clipboard, synchronously: the copy command raises a copy event whose

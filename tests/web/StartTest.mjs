@@ -1,0 +1,76 @@
+// The page's start: it paints the window from its own HTML before the module runs (pre-rendered
+// at build time from the window's layout), inert until the module's window takes its place, which
+// stands where the copy stood.
+//   node tests/web/StartTest.mjs build/web-release/web [name filter]
+import assert from 'node:assert/strict';
+import { Boards, PageDriver, Quantity, WindowShown } from './PageDriver.mjs';
+import { runScenarios } from './ScenarioRunner.mjs';
+
+// The page with its program's script held back: what it shows before the module runs.
+async function openWithoutModule(context, url, width, height) {
+  const page = await context.newPage();
+  await page.setViewport({ width, height });
+  await page.setRequestInterception(true);
+  page.on('request', (request) => (new URL(request.url()).pathname.endsWith('.js') ? request.abort() : request.continue()));
+  await page.goto(url, { waitUntil: 'load' });
+  return new PageDriver(page);
+}
+
+// Every group box and control of the shown window, in reading order: what it shows and where.
+function windowPlaces() {
+  const form = [...document.querySelectorAll('.kbt-form')].find((f) => !f.hidden);
+  return [...form.querySelectorAll('.kbt-group, .kbt-caption, label, output, input, button')].map((e) => {
+    const r = e.getBoundingClientRect();
+    return { what: `${e.tagName} ${e.matches('input') ? e.value : e.matches('.kbt-group') ? '' : e.textContent}`,
+             left: Math.round(r.left), top: Math.round(r.top), width: Math.round(r.width), height: Math.round(r.height) };
+  });
+}
+
+function assertSamePlaces(copy, module, what) {
+  assert.deepEqual(copy.map((p) => p.what), module.map((p) => p.what), `${what}: the same controls in the same order`);
+  for (const [i, place] of copy.entries()) {
+    const other = module[i];
+    for (const side of ['left', 'top', 'width', 'height'])
+      assert.ok(Math.abs(place[side] - other[side]) <= 1, `${what}: ${place.what} ${side} ${place[side]}, the module's ${other[side]}`);
+  }
+}
+
+const sizes = [[1280, 400], [360, 740]];
+
+await runScenarios([
+  {
+    name: 'before the module runs the page shows the window, inert: nothing typed goes in',
+    language: 'ru-RU',
+    open: (context, url) => openWithoutModule(context, url, 1280, 400),
+    async run(ui) {
+      const shown = await ui.page.evaluate(() => {
+        const copy = document.querySelector('.kbt-prerendered');
+        return { inert: copy.inert, visible: copy.getBoundingClientRect().height > 100,
+                 captions: [...copy.querySelectorAll('.kbt-caption')].map((c) => c.textContent),
+                 heading: document.querySelector('h1').textContent };
+      });
+      assert.deepEqual(shown.captions, [Boards, 'Кубатурник бруса', 'Кубатурник круглого леса']);
+      assert.equal(shown.inert, true);
+      assert.equal(shown.visible, true);
+      assert.equal(shown.heading, 'Производство пиломатериалов\u00a0 +7 (000) 000-00-00');
+      const field = await ui.page.$('.kbt-prerendered .kbt-edit');
+      await field.click();
+      await ui.type('5');
+      assert.deepEqual(await ui.page.evaluate((f) => [f.value, document.activeElement === f], field), ['1', false]);
+    },
+  },
+  ...sizes.map(([width, height]) => ({
+    name: `at ${width} pixels the module's window stands where the pre-rendered one stood, which then is gone`,
+    language: 'ru-RU',
+    width,
+    height,
+    async run(ui) {
+      const module = await ui.page.evaluate(windowPlaces);
+      assert.equal(await ui.page.evaluate(() => document.querySelectorAll('.kbt-prerendered').length), 0);
+      const early = await openWithoutModule(ui.page.browserContext(), ui.page.url(), width, height);
+      assertSamePlaces(await early.page.evaluate(windowPlaces), module, `${width} px`);
+      assert.equal(await ui.page.$(WindowShown) !== null, true);
+      assert.equal(await ui.text(Boards, Quantity), '1');
+    },
+  })),
+]);
