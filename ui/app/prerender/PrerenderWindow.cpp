@@ -94,7 +94,8 @@ std::string ControlHtml(const ui::TFormLayout& form, const TControlLayout& contr
                "\"" + style + ">";
     case TControlClass::Button:
         return "<button class=\"kbt-button\" type=\"button\"" + style + ">" + Escaped(control.Caption) + "</button>";
-    case TControlClass::GroupBox:
+    case TControlClass::GroupBox: // holds the others
+    case TControlClass::Grid:     // the main window has none
         break;
     }
     return "";
