@@ -20,6 +20,7 @@ std::string NativeText(const toolkit::TControl* control)
 namespace {
 
 HWND firstFocus = nullptr;
+DWORD firstSelection = 0;
 
 class Form1Program : public testing::Environment {
 public:
@@ -31,6 +32,7 @@ public:
         Form1->Show();
         Pump();
         firstFocus = GetFocus();
+        firstSelection = static_cast<DWORD>(SendMessageW(firstFocus, EM_GETSEL, 0, 0));
     }
     void TearDown() override { frame_.reset(); }
 
@@ -43,6 +45,11 @@ private:
 HWND Form1FirstFocus()
 {
     return firstFocus;
+}
+
+DWORD Form1FirstSelection()
+{
+    return firstSelection;
 }
 
 void AddForm1Program()

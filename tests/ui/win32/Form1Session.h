@@ -22,6 +22,8 @@ std::string NativeText(const toolkit::TControl* control);
 void AddForm1Program();
 // Where the focus was when the window first came up.
 HWND Form1FirstFocus();
+// The highlighted range of that control then (EM_GETSEL: start in the low word, end in the high).
+DWORD Form1FirstSelection();
 
 class Form1Case : public testing::Test {
 protected:

@@ -209,9 +209,12 @@ TEST_F(Window, StandsEachCaptionRightBeforeTheListOrFieldItNames)
         EXPECT_EQ(AccessibleName(HandleOf(field)), "Количество:") << field->Name();
 }
 
+// As if tabbed into: its whole "100" highlighted, so that a typed "2" completes to "200".
 TEST_F(Window, StartsWithTheFocusInTheFirstListOfTheTabSequence)
 {
     EXPECT_EQ(Form1FirstFocus(), EditPartOf(Form1->ComboBox1));
+    EXPECT_EQ(LOWORD(Form1FirstSelection()), 0);
+    EXPECT_EQ(HIWORD(Form1FirstSelection()), 3);
 }
 
 TEST_F(Window, GivesTheFocusBackAfterTheWindowWasInactive)

@@ -20,6 +20,15 @@ void ReduceToDialogMenu(HWND window)
         DeleteMenu(menu, command, MF_BYCOMMAND);
 }
 
+// The focus as the dialog manager's Tab gives it: an edit, a list's edit part too, has its whole
+// text highlighted, so that the first key typed replaces it ("2" completes to "200").
+void FocusAsTabbedInto(HWND control)
+{
+    ::SetFocus(control);
+    if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        SendMessageW(control, EM_SETSEL, 0, -1);
+}
+
 bool IsWithin(HWND window, HWND ancestor)
 {
     return window != nullptr && (window == ancestor || IsChild(ancestor, window));
@@ -122,11 +131,10 @@ void FormWindow::SetVisible(bool visible)
 
 void FormWindow::RestoreFocus()
 {
-    HWND target = IsWithin(lastFocus_, Handle()) && IsWindowEnabled(lastFocus_) && IsWindowVisible(lastFocus_)
-                      ? lastFocus_
-                      : FirstOfTabSequence();
-    if (target != nullptr)
-        ::SetFocus(target);
+    if (IsWithin(lastFocus_, Handle()) && IsWindowEnabled(lastFocus_) && IsWindowVisible(lastFocus_))
+        ::SetFocus(lastFocus_);
+    else if (HWND first = FirstOfTabSequence(); first != nullptr)
+        FocusAsTabbedInto(first); // the start, as if tabbed into
 }
 
 HWND FormWindow::FirstOfTabSequence() const

@@ -27,7 +27,8 @@ public:
     // Shows the form in its normal state: the start-up request to show minimised has been
     // answered by restoring the taskbar entry.
     void ShowRestored();
-    // Gives the focus to the control that had it last, or to the first of the tab sequence.
+    // Gives the focus to the control that had it last, or to the first of the tab sequence as Tab
+    // would (its text highlighted).
     void RestoreFocus();
     // Lays the z-order down again, after a caption was tied to another control or the tab
     // sequence changed: at once while the form is shown, else once when it is shown (a form
