@@ -17,6 +17,7 @@
 #include "Win32Testing.h"
 #include "ui/app/Frame.h"
 #include "ui/app/Unit1.h"
+#include "ui/toolkit/win32/Win32Forms.h"
 #include "ui/toolkit/win32/Win32Text.h"
 
 namespace {
@@ -252,6 +253,31 @@ TEST_F(Window, StandsWhereTheLayoutSaysWithADialogFrame)
     EXPECT_EQ(field.bottom - field.top, 21);
     EXPECT_EQ(SendMessageW(HandleOf(Form1->ComboBox5), CB_GETITEMHEIGHT, 0, 0), 13);
     EXPECT_EQ(SendMessageW(HandleOf(Form1->ComboBox5), CB_GETCOUNT, 0, 0), 91);
+}
+
+// Asked for a place whose frame would reach past the work area, the window moves just onto it.
+TEST_F(Window, KeepsTheWholeFrameOnTheWorkArea)
+{
+    HWND form = HandleOf(Form1);
+    auto* peer = dynamic_cast<toolkit::win32::FormWindow*>(toolkit::win32::NativeWindow::FromHandle(form));
+    ASSERT_NE(peer, nullptr);
+    RECT work{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    RECT outer{};
+    GetWindowRect(form, &outer);
+    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+    struct Case { int left, top; LONG expectedLeft, expectedTop; };
+    for (const Case& c : {Case{work.right - width - 5, 100, work.right - width - 5, 100},
+                          Case{work.right - width + 40, work.bottom - height + 7, work.right - width, work.bottom - height},
+                          Case{work.left - 30, work.top - 2, work.left, work.top}}) {
+        peer->SetPosition({c.left, c.top});
+        GetWindowRect(form, &outer);
+        EXPECT_EQ(outer.left, c.expectedLeft) << c.left << "," << c.top;
+        EXPECT_EQ(outer.top, c.expectedTop) << c.left << "," << c.top;
+    }
+    peer->SetPosition({358, 158});
+    GetWindowRect(form, &outer);
+    EXPECT_EQ(outer.left, 358);
 }
 
 LOGFONTW FontOf(const toolkit::TControl* control)

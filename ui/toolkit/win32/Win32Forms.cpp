@@ -1,5 +1,6 @@
 #include "ui/toolkit/win32/Win32Forms.h"
 
+#include "ui/toolkit/rules/WorkAreaPlacement.h"
 #include "ui/toolkit/win32/Win32Controls.h"
 #include "ui/toolkit/win32/Win32ZOrder.h"
 
@@ -27,6 +28,18 @@ void FocusAsTabbedInto(HWND control)
     ::SetFocus(control);
     if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
         SendMessageW(control, EM_SETSEL, 0, -1);
+}
+
+// The work area (the monitor less its taskbars) of the monitor that the frame is on, or nearest to.
+TRect WorkAreaAround(const TRect& frame)
+{
+    const RECT area{frame.Left, frame.Top, frame.Left + frame.Width, frame.Top + frame.Height};
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    if (GetMonitorInfoW(MonitorFromRect(&area, MONITOR_DEFAULTTONEAREST), &info))
+        work = info.rcWork;
+    return {work.left, work.top, work.right - work.left, work.bottom - work.top};
 }
 
 bool IsWithin(HWND window, HWND ancestor)
@@ -62,13 +75,16 @@ void FormWindow::SetClientSize(const TSize& size)
     ApplyPlacement();
 }
 
+// The designed place, unless the whole frame, caption bar and close button included, would not be
+// on its monitor's work area: then as far left and up as needed.
 void FormWindow::ApplyPlacement()
 {
     RECT outer{0, 0, clientSize_.Width, clientSize_.Height};
     AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
-    SetWindowPos(Handle(), nullptr, position_.X, position_.Y, outer.right - outer.left, outer.bottom - outer.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const TRect frame{position_.X, position_.Y, outer.right - outer.left, outer.bottom - outer.top};
+    const TPoint place = PlaceWithinWorkArea(frame, WorkAreaAround(frame));
+    SetWindowPos(Handle(), nullptr, place.X, place.Y, frame.Width, frame.Height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormWindow::SetTabSequence(const std::vector<backend::WinControlPeer*>& sequence)
