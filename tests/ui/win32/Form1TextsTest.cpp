@@ -1,7 +1,8 @@
 // Form1's texts on the Win32 backend under a Western ANSI code page (the test runs under
-// en_US.UTF-8, where Windows reports code page 1252): Russian text must draw with Cyrillic glyphs
-// and read back whole; and a result too wide for its group box is shown cut with "…", its whole
-// text kept as the label's window text (what the system's accessibility reads) and its tooltip.
+// en_US.UTF-8, where Windows reports code page 1252): Russian text must draw with Cyrillic glyphs,
+// in the face, widths and bold of a Russian system, and read back whole; and a result too wide for
+// its group box is shown cut with "…", its whole text kept as the label's window text (what the
+// system's accessibility reads) and its tooltip.
 
 #include <gtest/gtest.h>
 
@@ -18,15 +19,38 @@ namespace {
 
 using namespace win32test;
 
-// The character set of the font that a control draws with, as the system realised it.
-int CharsetOf(HWND control)
+// The font that a control draws with, as the system realised it, and its text's width in it.
+struct Realised {
+    int Charset = 0;
+    std::string Face;
+    bool Bold = false;
+    int TextWidth = 0;
+};
+
+Realised RealisedFontOf(HWND control)
 {
     HDC dc = GetDC(control);
     HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-    const int charset = GetTextCharset(dc);
+    Realised font;
+    font.Charset = GetTextCharset(dc);
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    font.Face = Utf8(face);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    font.Bold = metrics.tmWeight >= FW_BOLD;
+    const std::wstring text = TextOf(control);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    font.TextWidth = size.cx;
     SelectObject(dc, previous);
     ReleaseDC(control, dc);
-    return charset;
+    return font;
+}
+
+int CharsetOf(HWND control)
+{
+    return RealisedFontOf(control).Charset;
 }
 
 struct TooltipSearch {
@@ -79,6 +103,32 @@ TEST_F(Form1Case, DrawsRussianTextWithCyrillicFontsUnderAnyCodePage)
         }
     }
     EXPECT_EQ(NativeText(Form1), ui::Form1Layout().Caption);
+}
+
+// The face of a Russian system, not a substitute that measures one width and draws another: each
+// caption is as wide as on a Russian system (the design's widths), fits its label, and the
+// results keep their bold.
+TEST_F(Form1Case, MeasuresAndDrawsCaptionsAsOnARussianSystem)
+{
+    RECT client{};
+    GetClientRect(HandleOf(Form1), &client);
+    EXPECT_EQ(client.right, ui::Form1Layout().ClientWidth);
+    EXPECT_EQ(client.bottom, ui::Form1Layout().ClientHeight);
+    for (const ui::TControlLayout& row : ui::Form1Layout().Controls) {
+        if (row.Class != ui::TControlClass::Label || row.Caption.empty())
+            continue;
+        HWND label = HandleOf(dynamic_cast<const toolkit::TControl*>(Form1->FindComponent(row.Name)));
+        const Realised font = RealisedFontOf(label);
+        EXPECT_EQ(font.Face, ui::Form1Layout().FontName) << row.Name;
+        EXPECT_EQ(font.TextWidth, row.Width) << row.Name << " \"" << row.Caption << "\"";
+        RECT area{};
+        GetClientRect(label, &area);
+        EXPECT_LE(font.TextWidth, area.right) << row.Name << ": cut at the label's edge";
+    }
+    Click(Form1->Button2);
+    const Realised result = RealisedFontOf(HandleOf(Form1->Label12));
+    EXPECT_EQ(result.Face, ui::Form1Layout().FontName);
+    EXPECT_TRUE(result.Bold);
 }
 
 TEST_F(Form1Case, ShowsCyrillicInTheErrorBoxUnderAnyCodePage)

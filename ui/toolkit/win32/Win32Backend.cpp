@@ -263,9 +263,7 @@ TScreenMetrics Win32Backend::ScreenMetrics()
     TScreenMetrics metrics;
     const RECT primary = MonitorAreaOf(nullptr);
     metrics.PrimaryMonitor = {primary.left, primary.top, primary.right - primary.left, primary.bottom - primary.top};
-    HDC screen = GetDC(nullptr);
-    metrics.PixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    metrics.PixelsPerInch = ScreenPixelsPerInch();
     return metrics;
 }
 

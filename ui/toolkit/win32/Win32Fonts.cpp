@@ -1,5 +1,6 @@
 #include "ui/toolkit/win32/Win32Fonts.h"
 
+#include "ui/toolkit/win32/Win32CyrillicFaces.h"
 #include "ui/toolkit/win32/Win32Text.h"
 
 namespace toolkit::win32 {
@@ -17,6 +18,9 @@ HFONT Fonts::Get(const TFont& font)
     const Key key{font.Name, font.Height, font.Bold};
     if (auto found = fonts_.find(key); found != fonts_.end())
         return found->second;
+    const std::wstring face = ToWide(font.Name);
+    if (provided_.insert(face).second)
+        ProvideCyrillicFace(face, ScreenPixelsPerInch());
     LOGFONTW description{};
     description.lfHeight = font.Height;
     description.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
@@ -27,7 +31,7 @@ HFONT Fonts::Get(const TFont& font)
     description.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     description.lfQuality = DEFAULT_QUALITY;
     description.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    lstrcpynW(description.lfFaceName, ToWide(font.Name).c_str(), LF_FACESIZE);
+    lstrcpynW(description.lfFaceName, face.c_str(), LF_FACESIZE);
     HFONT created = CreateFontIndirectW(&description);
     if (created == nullptr)
         created = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
@@ -58,6 +62,14 @@ TSize Fonts::Measure(const TFont& font, std::string_view text)
     if (!wide.empty())
         GetTextExtentPoint32W(measuring_, wide.c_str(), static_cast<int>(wide.size()), &size);
     return {size.cx, height->second};
+}
+
+int ScreenPixelsPerInch()
+{
+    HDC screen = GetDC(nullptr);
+    const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return pixelsPerInch;
 }
 
 TFont FromLogFont(const LOGFONTW& font)
