@@ -19,35 +19,6 @@ namespace {
 
 using namespace win32test;
 
-// The font that a control draws with, as the system realised it, and its text's width in it.
-struct Realised {
-    int Charset = 0;
-    std::string Face;
-    bool Bold = false;
-    int TextWidth = 0;
-};
-
-Realised RealisedFontOf(HWND control)
-{
-    HDC dc = GetDC(control);
-    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-    Realised font;
-    font.Charset = GetTextCharset(dc);
-    wchar_t face[LF_FACESIZE] = {};
-    GetTextFaceW(dc, LF_FACESIZE, face);
-    font.Face = Utf8(face);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    font.Bold = metrics.tmWeight >= FW_BOLD;
-    const std::wstring text = TextOf(control);
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    font.TextWidth = size.cx;
-    SelectObject(dc, previous);
-    ReleaseDC(control, dc);
-    return font;
-}
-
 int CharsetOf(HWND control)
 {
     return RealisedFontOf(control).Charset;

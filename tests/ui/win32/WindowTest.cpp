@@ -280,6 +280,44 @@ TEST_F(Window, KeepsTheWholeFrameOnTheWorkArea)
     EXPECT_EQ(outer.left, 358);
 }
 
+// Windows tells a per-monitor aware program that its window was moved onto a monitor of another
+// density, with the frame it suggests there; Wine never does, so the message comes from here.
+TEST_F(Window, LaysItselfOutAgainOnAMonitorOfAnotherDensity)
+{
+    HWND form = HandleOf(Form1);
+    RECT work{}, client{}, outer{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    RECT suggested{300, 120, 300 + 1116, 120 + 304};
+    SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    Pump();
+    GetClientRect(form, &client);
+    GetWindowRect(form, &outer);
+    EXPECT_GE(client.right, MulDiv(738, 144, 96));
+    EXPECT_EQ(outer.top, 120) << "at the suggested place";
+    EXPECT_EQ(outer.right, work.right) << "and back onto the work area just as far as needed";
+    for (const toolkit::TLabel* label : {Form1->Label2, Form1->Label10, Form1->Label18}) {
+        const Realised font = RealisedFontOf(HandleOf(label));
+        RECT area{};
+        GetClientRect(HandleOf(label), &area);
+        EXPECT_EQ(font.TextHeight, 20) << label->Name();
+        EXPECT_LE(font.TextWidth, area.right) << label->Name();
+    }
+
+    RECT back{358, 158, 358 + 771, 158 + 206};
+    SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&back));
+    Pump();
+    GetClientRect(form, &client);
+    GetWindowRect(form, &outer);
+    EXPECT_EQ(client.right, 738);
+    EXPECT_EQ(client.bottom, 178);
+    EXPECT_EQ(outer.left, 358);
+    EXPECT_EQ(outer.top, 158);
+    RECT label{};
+    GetWindowRect(HandleOf(Form1->Label2), &label);
+    EXPECT_EQ(label.right - label.left, 122) << "as designed again";
+    EXPECT_EQ(RealisedFontOf(HandleOf(Form1->Label2)).TextHeight, 13);
+}
+
 LOGFONTW FontOf(const toolkit::TControl* control)
 {
     LOGFONTW font{};

@@ -1,6 +1,7 @@
 #include "ui/toolkit/win32/Win32Fonts.h"
 
 #include "ui/toolkit/win32/Win32CyrillicFaces.h"
+#include "ui/toolkit/win32/Win32Density.h"
 #include "ui/toolkit/win32/Win32Text.h"
 
 namespace toolkit::win32 {
@@ -66,10 +67,7 @@ TSize Fonts::Measure(const TFont& font, std::string_view text)
 
 int ScreenPixelsPerInch()
 {
-    HDC screen = GetDC(nullptr);
-    const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return pixelsPerInch;
+    return MonitorPixelsPerInch(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY));
 }
 
 TFont FromLogFont(const LOGFONTW& font)

@@ -35,7 +35,7 @@ private:
 };
 
 TFont FromLogFont(const LOGFONTW& font);
-// The screen's density as the system reports it to this program.
+// The primary monitor's density, where the main window comes up.
 int ScreenPixelsPerInch();
 
 } // namespace toolkit::win32

@@ -1,7 +1,9 @@
 #include "ui/toolkit/win32/Win32Forms.h"
 
+#include "ui/toolkit/rules/DensityChange.h"
 #include "ui/toolkit/rules/WorkAreaPlacement.h"
 #include "ui/toolkit/win32/Win32Controls.h"
+#include "ui/toolkit/win32/Win32Density.h"
 #include "ui/toolkit/win32/Win32ZOrder.h"
 
 namespace toolkit::win32 {
@@ -31,6 +33,11 @@ void FocusAsTabbedInto(HWND control)
 }
 
 // The work area (the monitor less its taskbars) of the monitor that the frame is on, or nearest to.
+TRect ToRect(const RECT& area)
+{
+    return {area.left, area.top, area.right - area.left, area.bottom - area.top};
+}
+
 TRect WorkAreaAround(const TRect& frame)
 {
     const RECT area{frame.Left, frame.Top, frame.Left + frame.Width, frame.Top + frame.Height};
@@ -54,6 +61,7 @@ FormWindow::FormWindow(Win32Backend& backend, backend::FormEvents& events)
 {
     Attach(CreateWindowExW(DialogExtendedStyle, OwnWindowClass(L"KubaturnikForm"), L"", DialogStyle, 0, 0, 0, 0,
                            backend.ApplicationHandle(), nullptr, GetModuleHandleW(nullptr), nullptr));
+    pixelsPerInch_ = ScreenPixelsPerInch(); // the density the front lays the form out for
     ReduceToDialogMenu(Handle());
     backend.FormCreated(*this);
 }
@@ -79,12 +87,34 @@ void FormWindow::SetClientSize(const TSize& size)
 // on its monitor's work area: then as far left and up as needed.
 void FormWindow::ApplyPlacement()
 {
-    RECT outer{0, 0, clientSize_.Width, clientSize_.Height};
-    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
-    const TRect frame{position_.X, position_.Y, outer.right - outer.left, outer.bottom - outer.top};
+    const TSize outer = OuterSize();
+    if (followingDensity_) {
+        // Laid out afresh for a new monitor: placed once the whole layout is known.
+        SetWindowPos(Handle(), nullptr, 0, 0, outer.Width, outer.Height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    const TRect frame{position_.X, position_.Y, outer.Width, outer.Height};
     const TPoint place = PlaceWithinWorkArea(frame, WorkAreaAround(frame));
     SetWindowPos(Handle(), nullptr, place.X, place.Y, frame.Width, frame.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+TSize FormWindow::OuterSize() const
+{
+    const RECT outer = OuterFrameAround(RECT{0, 0, clientSize_.Width, clientSize_.Height},
+                                        static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)),
+                                        static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)), pixelsPerInch_);
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+void FormWindow::DensityChanged(int pixelsPerInch, const RECT& suggested)
+{
+    pixelsPerInch_ = pixelsPerInch;
+    followingDensity_ = true;
+    events_.DensityChanged(pixelsPerInch);
+    followingDensity_ = false;
+    const TRect frame = FrameAfterDensityChange(ToRect(suggested), OuterSize(), WorkAreaAround(ToRect(suggested)));
+    position_ = {frame.Left, frame.Top}; // where it stands now, for a later change of size
+    SetWindowPos(Handle(), nullptr, frame.Left, frame.Top, frame.Width, frame.Height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormWindow::SetTabSequence(const std::vector<backend::WinControlPeer*>& sequence)
@@ -185,6 +215,9 @@ LRESULT FormWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SETFOCUS:
         RestoreFocus();
+        return 0;
+    case WM_DPICHANGED:
+        DensityChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
     default:
         return Default(message, wParam, lParam);
