@@ -1,7 +1,8 @@
 // Form1 on the Win32 backend on a scaled screen: the test runs in a Wine prefix whose LogPixels
 // setting is $KUBATURNIK_WINE_DPI (120 or 144, the 125 % and 150 % of Windows' display settings).
 // The window is laid out for that density with the rule of every backend: the fonts' strikes for
-// it, every caption whole in its label, the whole frame on the work area.
+// it, every caption whole in its label, list entries as high as their text, the whole frame on
+// the work area.
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,9 @@ TEST_F(Form1Case, LaysItselfOutForTheDensity)
         GetClientRect(label, &area);
         EXPECT_LE(font.TextWidth, area.right) << row.Name << " \"" << row.Caption << "\" is cut";
     }
+    for (const toolkit::TComboBox* list : {Form1->ComboBox1, Form1->ComboBox5, Form1->ComboBox8})
+        EXPECT_GE(SendMessageW(HandleOf(list), CB_GETITEMHEIGHT, 0, 0), StrikeHeightAt(dpi))
+            << list->Name() << ": the opened list's entries hold their text";
 }
 
 // At 120 dpi and more the designed place (358, 158) would put the right edge and the close button

@@ -232,9 +232,9 @@ TEST_F(Window, GivesTheFocusBackAfterTheWindowWasInactive)
     DestroyWindow(other);
 }
 
-TEST_F(Window, StandsWhereTheLayoutSaysWithADialogFrame)
+// The window's client size and the place of its outer frame as designed, at 96 dpi.
+void ExpectTheDesignedPlaceAndSize(HWND form)
 {
-    HWND form = HandleOf(Form1);
     RECT client{}, outer{};
     GetClientRect(form, &client);
     GetWindowRect(form, &outer);
@@ -242,6 +242,12 @@ TEST_F(Window, StandsWhereTheLayoutSaysWithADialogFrame)
     EXPECT_EQ(client.bottom, 178);
     EXPECT_EQ(outer.left, 358);
     EXPECT_EQ(outer.top, 158);
+}
+
+TEST_F(Window, StandsWhereTheLayoutSaysWithADialogFrame)
+{
+    HWND form = HandleOf(Form1);
+    ExpectTheDesignedPlaceAndSize(form);
     const LONG_PTR style = GetWindowLongPtrW(form, GWL_STYLE);
     EXPECT_TRUE(style & WS_SYSMENU);
     EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
@@ -306,12 +312,7 @@ TEST_F(Window, LaysItselfOutAgainOnAMonitorOfAnotherDensity)
     RECT back{358, 158, 358 + 771, 158 + 206};
     SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&back));
     Pump();
-    GetClientRect(form, &client);
-    GetWindowRect(form, &outer);
-    EXPECT_EQ(client.right, 738);
-    EXPECT_EQ(client.bottom, 178);
-    EXPECT_EQ(outer.left, 358);
-    EXPECT_EQ(outer.top, 158);
+    ExpectTheDesignedPlaceAndSize(form);
     RECT label{};
     GetWindowRect(HandleOf(Form1->Label2), &label);
     EXPECT_EQ(label.right - label.left, 122) << "as designed again";
