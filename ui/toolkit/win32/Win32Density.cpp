@@ -37,6 +37,11 @@ int MonitorPixelsPerInch(HMONITOR monitor)
     return SystemPixelsPerInch();
 }
 
+int PrimaryMonitorPixelsPerInch()
+{
+    return MonitorPixelsPerInch(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY));
+}
+
 RECT OuterFrameAround(const RECT& client, DWORD style, DWORD extendedStyle, int pixelsPerInch)
 {
     using AdjustForDpiFunction = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);

@@ -9,6 +9,8 @@ namespace toolkit::win32 {
 
 // Pixels per inch of the monitor (its effective density: what the user's scaling asks for).
 int MonitorPixelsPerInch(HMONITOR monitor);
+// That of the primary monitor, where the main window comes up.
+int PrimaryMonitorPixelsPerInch();
 
 // The outer frame around a client area, for a window of these styles at that density.
 RECT OuterFrameAround(const RECT& client, DWORD style, DWORD extendedStyle, int pixelsPerInch);

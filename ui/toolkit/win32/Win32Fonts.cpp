@@ -21,7 +21,7 @@ HFONT Fonts::Get(const TFont& font)
         return found->second;
     const std::wstring face = ToWide(font.Name);
     if (provided_.insert(face).second)
-        ProvideCyrillicFace(face, ScreenPixelsPerInch());
+        ProvideCyrillicFace(face, PrimaryMonitorPixelsPerInch());
     LOGFONTW description{};
     description.lfHeight = font.Height;
     description.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
@@ -63,11 +63,6 @@ TSize Fonts::Measure(const TFont& font, std::string_view text)
     if (!wide.empty())
         GetTextExtentPoint32W(measuring_, wide.c_str(), static_cast<int>(wide.size()), &size);
     return {size.cx, height->second};
-}
-
-int ScreenPixelsPerInch()
-{
-    return MonitorPixelsPerInch(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY));
 }
 
 TFont FromLogFont(const LOGFONTW& font)

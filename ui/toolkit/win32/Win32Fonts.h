@@ -35,7 +35,5 @@ private:
 };
 
 TFont FromLogFont(const LOGFONTW& font);
-// The primary monitor's density, where the main window comes up.
-int ScreenPixelsPerInch();
 
 } // namespace toolkit::win32

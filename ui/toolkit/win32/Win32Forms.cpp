@@ -32,12 +32,12 @@ void FocusAsTabbedInto(HWND control)
         SendMessageW(control, EM_SETSEL, 0, -1);
 }
 
-// The work area (the monitor less its taskbars) of the monitor that the frame is on, or nearest to.
 TRect ToRect(const RECT& area)
 {
     return {area.left, area.top, area.right - area.left, area.bottom - area.top};
 }
 
+// The work area (the monitor less its taskbars) of the monitor that the frame is on, or nearest to.
 TRect WorkAreaAround(const TRect& frame)
 {
     const RECT area{frame.Left, frame.Top, frame.Left + frame.Width, frame.Top + frame.Height};
@@ -46,7 +46,7 @@ TRect WorkAreaAround(const TRect& frame)
     RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     if (GetMonitorInfoW(MonitorFromRect(&area, MONITOR_DEFAULTTONEAREST), &info))
         work = info.rcWork;
-    return {work.left, work.top, work.right - work.left, work.bottom - work.top};
+    return ToRect(work);
 }
 
 bool IsWithin(HWND window, HWND ancestor)
@@ -61,7 +61,7 @@ FormWindow::FormWindow(Win32Backend& backend, backend::FormEvents& events)
 {
     Attach(CreateWindowExW(DialogExtendedStyle, OwnWindowClass(L"KubaturnikForm"), L"", DialogStyle, 0, 0, 0, 0,
                            backend.ApplicationHandle(), nullptr, GetModuleHandleW(nullptr), nullptr));
-    pixelsPerInch_ = ScreenPixelsPerInch(); // the density the front lays the form out for
+    pixelsPerInch_ = PrimaryMonitorPixelsPerInch(); // the density the front lays the form out for
     ReduceToDialogMenu(Handle());
     backend.FormCreated(*this);
 }
