@@ -22,7 +22,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # (The 80-bit arithmetic of the core is integer code and needs no processor support.)
 set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
 set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# Reproducible: the linker writes no time stamp into the image, and no source path reaches it from
+# the folder the build ran in; the same sources give the same bytes.
+get_filename_component(KUBATURNIK_SOURCE_ROOT "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+string(APPEND CMAKE_C_FLAGS_INIT " -ffile-prefix-map=${KUBATURNIK_SOURCE_ROOT}=.")
+string(APPEND CMAKE_CXX_FLAGS_INIT " -ffile-prefix-map=${KUBATURNIK_SOURCE_ROOT}=.")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ -Wl,--no-insert-timestamp")
 
 # ctest runs the test programs through Wine.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run)

@@ -17,3 +17,13 @@ WINEDEBUG=-all wineserver --foreground --persistent </dev/null >/dev/null 2>&1 &
 server=$!
 trap 'wineserver --kill; wait "$server" || true' EXIT
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --preset windows
+
+# Reproducible: the program built twice, in two folders of their own, from the same sources is the
+# same bytes.
+for copy in 1 2; do
+  cmake -S . -B "build/windows-reproduced-$copy" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw-i686.cmake \
+    -DCMAKE_BUILD_TYPE=Release -DKUBATURNIK_TESTS=OFF -DKUBATURNIK_WERROR=ON >/dev/null
+  cmake --build "build/windows-reproduced-$copy" --target kubaturnik
+done
+cmp build/windows-reproduced-1/ui/kubaturnik.exe build/windows-reproduced-2/ui/kubaturnik.exe
+echo "The program builds reproducibly"

@@ -119,6 +119,32 @@ TEST(FormBuilder, BuildsEveryControlAndBindsFieldsAndHandlersByName)
               (std::vector<toolkit::TWinControl*>{form.ComboBox1, form.Edit1, form.Button1}));
 }
 
+// On a monitor of another density the built form takes the same layout scaled for that one.
+TEST(FormBuilder, LaysABuiltFormOutAgainFromTheLayoutScaledAnew)
+{
+    TTestForm form(nullptr);
+    ui::BuildForm(form, SmallLayout(), ui::Bindings(form, Published));
+    form.Edit1->SetText("25");
+    form.ComboBox1->SetItemIndex(1);
+    ui::TFormLayout larger = SmallLayout();
+    larger.ClientWidth = 390;
+    larger.ClientHeight = 130;
+    larger.FontHeight = -14;
+    Row(larger, "Button1") = {TControlClass::Button, "Button1", "GroupBox1", 10, 78, 104, 33, "Вычислить", {}, false,
+                              2, "Button1Click", "", "", "Рамка"};
+    ui::RelayOutForm(form, larger);
+
+    EXPECT_EQ(form.ClientWidth(), 390);
+    EXPECT_EQ(form.ClientHeight(), 130);
+    EXPECT_EQ(form.Font().Height, -14);
+    EXPECT_EQ(form.Button1->BoundsRect(), (toolkit::TRect{10, 78, 104, 33}));
+    EXPECT_EQ(form.Button1->Font(), (toolkit::TFont{"MS Sans Serif", -14, false}));
+    EXPECT_EQ(form.GroupBox1->Font(), (toolkit::TFont{"MS Sans Serif", -14, true})) << "bold where the layout says";
+    EXPECT_EQ(form.Edit1->Text(), "25") << "what the user typed stays";
+    EXPECT_EQ(form.ComboBox1->ItemIndex(), 1);
+    EXPECT_EQ(form.ComponentCount(), 5) << "nothing created twice";
+}
+
 TEST(FormBuilder, ANameThatMatchesNothingStopsTheForm)
 {
     struct Case { const char* what; void (*spoil)(ui::TFormLayout&); const char* message; };

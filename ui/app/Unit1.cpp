@@ -60,6 +60,9 @@ TForm1::TForm1(toolkit::TComponent* AOwner) : toolkit::TForm(AOwner)
     ui::BuildForm(*this, ui::ScaledForScreen(ui::Form1Layout()), ui::Bindings(*this, Form1Published));
     for (toolkit::TEdit* quantity : {Edit1, Edit2, Edit3})
         quantity->SetNumericKeyboard(true);
+    OnDensityChange = [this](int pixelsPerInch) {
+        ui::RelayOutForm(*this, ui::ScaledForDensity(ui::Form1Layout(), pixelsPerInch));
+    };
 }
 
 // Each read is converted at once, so a failing text ends the handler before the next is read.

@@ -122,11 +122,30 @@ void BuildForm(toolkit::TForm& form, const TFormLayout& layout, const TFormBindi
     bindings.CheckAllFieldsBound();
 }
 
+void RelayOutForm(toolkit::TForm& form, const TFormLayout& layout)
+{
+    form.SetFont({layout.FontName, layout.FontHeight, false});
+    form.SetClientWidth(layout.ClientWidth);
+    form.SetClientHeight(layout.ClientHeight);
+    for (const TControlLayout& row : layout.Controls) {
+        auto& control = Named<TControl>(form, row.Name, row.Name);
+        control.SetFont({layout.FontName, layout.FontHeight, row.Bold});
+        control.SetBounds(row.Left, row.Top, row.Width, row.Height);
+        if (auto* label = dynamic_cast<toolkit::TLabel*>(&control))
+            label->AdjustBounds(); // to its caption in the new font, fitted to its new room
+    }
+}
+
 TFormLayout ScaledForScreen(const TFormLayout& design)
+{
+    return ScaledForDensity(design, toolkit::Application->Screen().PixelsPerInch);
+}
+
+TFormLayout ScaledForDensity(const TFormLayout& design, int pixelsPerInch)
 {
     toolkit::backend::Backend& backend = *toolkit::CurrentBackend();
     return ScaledLayout(
-        design, toolkit::Application->Screen().PixelsPerInch,
+        design, pixelsPerInch,
         [&](int fontHeight) { return backend.MeasureText({design.FontName, fontHeight, false}, "").Height; },
         [&](int fontHeight, bool bold, const std::string& caption) {
             return backend.MeasureText({design.FontName, fontHeight, bold}, caption).Width;

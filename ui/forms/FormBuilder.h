@@ -43,6 +43,12 @@ void BuildForm(toolkit::TForm& form, const TFormLayout& layout, const TFormBindi
 // The layout fitted to the running screen: the density of the screen, the text height of the
 // layout's font as the backend measures it (ScalingRule.h).
 TFormLayout ScaledForScreen(const TFormLayout& design);
+// The same for a screen of the given density (the monitor a form was moved onto).
+TFormLayout ScaledForDensity(const TFormLayout& design, int pixelsPerInch);
+
+// Gives a built form and each of its controls the fonts, places and sizes of the layout again (the
+// same layout scaled for another density); the form keeps its place on the screen.
+void RelayOutForm(toolkit::TForm& form, const TFormLayout& layout);
 
 // The fields and handler methods that a form class offers by name, as the platform's published
 // section would; the list of fields is in the class's order of declaration.

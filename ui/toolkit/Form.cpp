@@ -123,4 +123,12 @@ void TForm::CloseRequested() noexcept
     Guarded(this, [this] { Close(); });
 }
 
+void TForm::DensityChanged(int pixelsPerInch) noexcept
+{
+    Guarded(this, [&] {
+        if (OnDensityChange)
+            OnDensityChange(pixelsPerInch);
+    });
+}
+
 } // namespace toolkit

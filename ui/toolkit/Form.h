@@ -3,6 +3,8 @@
 // area; it has the dialog border (fixed size, no minimise or maximise button). Closing the main
 // form ends the program.
 
+#include <functional>
+
 #include "ui/toolkit/Control.h"
 
 namespace toolkit {
@@ -33,6 +35,9 @@ public:
     // Tells the native window the tab sequence again (after tab orders or tab stops changed).
     void UpdateTabSequence();
 
+    // The form was moved onto a monitor of another density: it lays itself out for that one.
+    std::function<void(int pixelsPerInch)> OnDensityChange;
+
 protected:
     std::unique_ptr<backend::ControlPeer> CreatePeer(backend::WinControlPeer& parent) override;
     void InitializePeer() override;
@@ -41,6 +46,7 @@ protected:
 
 private:
     void CloseRequested() noexcept override;
+    void DensityChanged(int pixelsPerInch) noexcept override;
 
     TSize clientSize_;
 };

@@ -118,6 +118,8 @@ class FormEvents {
 public:
     // The close button, Alt+F4, Close in the window menu.
     virtual void CloseRequested() noexcept = 0;
+    // The form now stands on a monitor of another density (a backend whose system says so).
+    virtual void DensityChanged(int pixelsPerInch) noexcept { static_cast<void>(pixelsPerInch); }
 protected:
     ~FormEvents() = default;
 };

@@ -17,9 +17,32 @@ std::string NativeText(const toolkit::TControl* control)
     return Utf8(TextOf(HandleOf(control)));
 }
 
+Realised RealisedFontOf(HWND control)
+{
+    HDC dc = GetDC(control);
+    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    Realised font;
+    font.Charset = GetTextCharset(dc);
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    font.Face = Utf8(face);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    font.Bold = metrics.tmWeight >= FW_BOLD;
+    font.TextHeight = metrics.tmHeight;
+    const std::wstring text = TextOf(control);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    font.TextWidth = size.cx;
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return font;
+}
+
 namespace {
 
 HWND firstFocus = nullptr;
+DWORD firstSelection = 0;
 
 class Form1Program : public testing::Environment {
 public:
@@ -31,6 +54,7 @@ public:
         Form1->Show();
         Pump();
         firstFocus = GetFocus();
+        firstSelection = static_cast<DWORD>(SendMessageW(firstFocus, EM_GETSEL, 0, 0));
     }
     void TearDown() override { frame_.reset(); }
 
@@ -43,6 +67,11 @@ private:
 HWND Form1FirstFocus()
 {
     return firstFocus;
+}
+
+DWORD Form1FirstSelection()
+{
+    return firstSelection;
 }
 
 void AddForm1Program()

@@ -18,10 +18,22 @@ std::string Utf8(const std::wstring& text);
 // A control's native text, in UTF-8.
 std::string NativeText(const toolkit::TControl* control);
 
+// The font that a control draws with, as the system realised it, and its text's width in it.
+struct Realised {
+    int Charset = 0;
+    std::string Face;
+    bool Bold = false;
+    int TextHeight = 0;
+    int TextWidth = 0;
+};
+Realised RealisedFontOf(HWND control);
+
 // Registers the program's start-up and end with GoogleTest; call it in main before RUN_ALL_TESTS.
 void AddForm1Program();
 // Where the focus was when the window first came up.
 HWND Form1FirstFocus();
+// The highlighted range of that control then (EM_GETSEL: start in the low word, end in the high).
+DWORD Form1FirstSelection();
 
 class Form1Case : public testing::Test {
 protected:

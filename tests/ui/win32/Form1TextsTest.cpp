@@ -1,7 +1,8 @@
 // Form1's texts on the Win32 backend under a Western ANSI code page (the test runs under
-// en_US.UTF-8, where Windows reports code page 1252): Russian text must draw with Cyrillic glyphs
-// and read back whole; and a result too wide for its group box is shown cut with "…", its whole
-// text kept as the label's window text (what the system's accessibility reads) and its tooltip.
+// en_US.UTF-8, where Windows reports code page 1252): Russian text must draw with Cyrillic glyphs,
+// in the face, widths and bold of a Russian system, and read back whole; and a result too wide for
+// its group box is shown cut with "…", its whole text kept as the label's window text (what the
+// system's accessibility reads) and its tooltip.
 
 #include <gtest/gtest.h>
 
@@ -17,15 +18,9 @@ namespace {
 
 using namespace win32test;
 
-// The character set of the font that a control draws with, as the system realised it.
 int CharsetOf(HWND control)
 {
-    HDC dc = GetDC(control);
-    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-    const int charset = GetTextCharset(dc);
-    SelectObject(dc, previous);
-    ReleaseDC(control, dc);
-    return charset;
+    return RealisedFontOf(control).Charset;
 }
 
 TEST_F(Form1Case, RunsUnderAWesternCodePage)
@@ -45,6 +40,32 @@ TEST_F(Form1Case, DrawsRussianTextWithCyrillicFontsUnderAnyCodePage)
         }
     }
     EXPECT_EQ(NativeText(Form1), ui::Form1Layout().Caption);
+}
+
+// The face of a Russian system, not a substitute that measures one width and draws another: each
+// caption is as wide as on a Russian system (the design's widths), fits its label, and the
+// results keep their bold.
+TEST_F(Form1Case, MeasuresAndDrawsCaptionsAsOnARussianSystem)
+{
+    RECT client{};
+    GetClientRect(HandleOf(Form1), &client);
+    EXPECT_EQ(client.right, ui::Form1Layout().ClientWidth);
+    EXPECT_EQ(client.bottom, ui::Form1Layout().ClientHeight);
+    for (const ui::TControlLayout& row : ui::Form1Layout().Controls) {
+        if (row.Class != ui::TControlClass::Label || row.Caption.empty())
+            continue;
+        HWND label = HandleOf(dynamic_cast<const toolkit::TControl*>(Form1->FindComponent(row.Name)));
+        const Realised font = RealisedFontOf(label);
+        EXPECT_EQ(font.Face, ui::Form1Layout().FontName) << row.Name;
+        EXPECT_EQ(font.TextWidth, row.Width) << row.Name << " \"" << row.Caption << "\"";
+        RECT area{};
+        GetClientRect(label, &area);
+        EXPECT_LE(font.TextWidth, area.right) << row.Name << ": cut at the label's edge";
+    }
+    Click(Form1->Button2);
+    const Realised result = RealisedFontOf(HandleOf(Form1->Label12));
+    EXPECT_EQ(result.Face, ui::Form1Layout().FontName);
+    EXPECT_TRUE(result.Bold);
 }
 
 TEST_F(Form1Case, ShowsCyrillicInTheErrorBoxUnderAnyCodePage)

@@ -201,6 +201,47 @@ TEST_F(ProgramImage, CarriesMainIconAsDrawn)
     EXPECT_EQ(differences, 0) << "ui/app/resources/MAINICON.ico is out of date: run make_mainicon.py --ico";
 }
 
+// Explorer's views each find an image of their own size, drawn for it, not the 32x32 one scaled.
+TEST_F(ProgramImage, CarriesMainIconInEverySizeOfTheSystemsViews)
+{
+    HRSRC found = FindResourceW(module_, L"MAINICON", MAKEINTRESOURCEW(14)); // RT_GROUP_ICON
+    ASSERT_NE(found, nullptr);
+    const auto* group = static_cast<const BYTE*>(LockResource(LoadResource(module_, found)));
+    const int count = group[4] | group[5] << 8;
+    std::vector<int> sizes;
+    for (int i = 0; i < count; ++i) {
+        const int width = group[6 + 14 * i]; // each entry: width, height, colours, reserved, ...
+        sizes.push_back(width == 0 ? 256 : width);
+    }
+    EXPECT_EQ(sizes, (std::vector<int>{16, 24, 32, 48, 256}));
+    for (int size : sizes) {
+        HICON icon = static_cast<HICON>(LoadImageW(module_, L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+        ASSERT_NE(icon, nullptr) << size;
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        BITMAP colour{};
+        GetObjectW(info.hbmColor, sizeof colour, &colour);
+        EXPECT_EQ(colour.bmWidth, size);
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        DestroyIcon(icon);
+    }
+}
+
+// What Windows reads before the program runs: density awareness, the controls' version, no elevation.
+TEST_F(ProgramImage, CarriesItsManifest)
+{
+    HRSRC found = FindResourceW(module_, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24)); // RT_MANIFEST
+    ASSERT_NE(found, nullptr);
+    const std::string manifest(static_cast<const char*>(LockResource(LoadResource(module_, found))),
+                               SizeofResource(module_, found));
+    for (const char* part : {">PerMonitorV2, PerMonitor</dpiAwareness>", ">true/pm</dpiAware>",
+                             "name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
+                             "level=\"asInvoker\"", "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
+                             "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"})
+        EXPECT_NE(manifest.find(part), std::string::npos) << part;
+}
+
 std::string VersionString(HMODULE module, const wchar_t* name)
 {
     HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(16)); // RT_VERSION
@@ -228,6 +269,8 @@ TEST_F(ProgramImage, CarriesItsVersion)
     EXPECT_EQ(VersionString(module_, L"ProductName"), "Кубатурник");
     EXPECT_EQ(VersionString(module_, L"FileVersion"), KUBATURNIK_VERSION);
     EXPECT_EQ(VersionString(module_, L"OriginalFilename"), "kubaturnik.exe");
+    EXPECT_EQ(VersionString(module_, L"CompanyName"), "Kubaturnik developers");
+    EXPECT_EQ(VersionString(module_, L"LegalCopyright"), "© 2026 Kubaturnik developers");
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "Win32Testing.h"
 #include "ui/app/Frame.h"
 #include "ui/app/Unit1.h"
+#include "ui/toolkit/win32/Win32Forms.h"
 #include "ui/toolkit/win32/Win32Text.h"
 
 namespace {
@@ -197,9 +198,12 @@ TEST_F(Window, StandsEachCaptionRightBeforeTheListOrFieldItNames)
         EXPECT_EQ(AccessibleName(HandleOf(field)), "Количество:") << field->Name();
 }
 
+// As if tabbed into: its whole "100" highlighted, so that a typed "2" completes to "200".
 TEST_F(Window, StartsWithTheFocusInTheFirstListOfTheTabSequence)
 {
     EXPECT_EQ(Form1FirstFocus(), EditPartOf(Form1->ComboBox1));
+    EXPECT_EQ(LOWORD(Form1FirstSelection()), 0);
+    EXPECT_EQ(HIWORD(Form1FirstSelection()), 3);
 }
 
 TEST_F(Window, GivesTheFocusBackAfterTheWindowWasInactive)
@@ -216,9 +220,9 @@ TEST_F(Window, GivesTheFocusBackAfterTheWindowWasInactive)
     DestroyWindow(other);
 }
 
-TEST_F(Window, StandsWhereTheLayoutSaysWithADialogFrame)
+// The window's client size and the place of its outer frame as designed, at 96 dpi.
+void ExpectTheDesignedPlaceAndSize(HWND form)
 {
-    HWND form = HandleOf(Form1);
     RECT client{}, outer{};
     GetClientRect(form, &client);
     GetWindowRect(form, &outer);
@@ -226,6 +230,12 @@ TEST_F(Window, StandsWhereTheLayoutSaysWithADialogFrame)
     EXPECT_EQ(client.bottom, 178);
     EXPECT_EQ(outer.left, 358);
     EXPECT_EQ(outer.top, 158);
+}
+
+TEST_F(Window, StandsWhereTheLayoutSaysWithADialogFrame)
+{
+    HWND form = HandleOf(Form1);
+    ExpectTheDesignedPlaceAndSize(form);
     const LONG_PTR style = GetWindowLongPtrW(form, GWL_STYLE);
     EXPECT_TRUE(style & WS_SYSMENU);
     EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
@@ -237,6 +247,64 @@ TEST_F(Window, StandsWhereTheLayoutSaysWithADialogFrame)
     EXPECT_EQ(field.bottom - field.top, 21);
     EXPECT_EQ(SendMessageW(HandleOf(Form1->ComboBox5), CB_GETITEMHEIGHT, 0, 0), 13);
     EXPECT_EQ(SendMessageW(HandleOf(Form1->ComboBox5), CB_GETCOUNT, 0, 0), 91);
+}
+
+// Asked for a place whose frame would reach past the work area, the window moves just onto it.
+TEST_F(Window, KeepsTheWholeFrameOnTheWorkArea)
+{
+    HWND form = HandleOf(Form1);
+    auto* peer = dynamic_cast<toolkit::win32::FormWindow*>(toolkit::win32::NativeWindow::FromHandle(form));
+    ASSERT_NE(peer, nullptr);
+    RECT work{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    RECT outer{};
+    GetWindowRect(form, &outer);
+    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+    struct Case { int left, top; LONG expectedLeft, expectedTop; };
+    for (const Case& c : {Case{work.right - width - 5, 100, work.right - width - 5, 100},
+                          Case{work.right - width + 40, work.bottom - height + 7, work.right - width, work.bottom - height},
+                          Case{work.left - 30, work.top - 2, work.left, work.top}}) {
+        peer->SetPosition({c.left, c.top});
+        GetWindowRect(form, &outer);
+        EXPECT_EQ(outer.left, c.expectedLeft) << c.left << "," << c.top;
+        EXPECT_EQ(outer.top, c.expectedTop) << c.left << "," << c.top;
+    }
+    peer->SetPosition({358, 158});
+    GetWindowRect(form, &outer);
+    EXPECT_EQ(outer.left, 358);
+}
+
+// Windows tells a per-monitor aware program that its window was moved onto a monitor of another
+// density, with the frame it suggests there; Wine never does, so the message comes from here.
+TEST_F(Window, LaysItselfOutAgainOnAMonitorOfAnotherDensity)
+{
+    HWND form = HandleOf(Form1);
+    RECT work{}, client{}, outer{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    RECT suggested{300, 120, 300 + 1116, 120 + 304};
+    SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    Pump();
+    GetClientRect(form, &client);
+    GetWindowRect(form, &outer);
+    EXPECT_GE(client.right, MulDiv(738, 144, 96));
+    EXPECT_EQ(outer.top, 120) << "at the suggested place";
+    EXPECT_EQ(outer.right, work.right) << "and back onto the work area just as far as needed";
+    for (const toolkit::TLabel* label : {Form1->Label2, Form1->Label10, Form1->Label18}) {
+        const Realised font = RealisedFontOf(HandleOf(label));
+        RECT area{};
+        GetClientRect(HandleOf(label), &area);
+        EXPECT_EQ(font.TextHeight, 20) << label->Name();
+        EXPECT_LE(font.TextWidth, area.right) << label->Name();
+    }
+
+    RECT back{358, 158, 358 + 771, 158 + 206};
+    SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&back));
+    Pump();
+    ExpectTheDesignedPlaceAndSize(form);
+    RECT label{};
+    GetWindowRect(HandleOf(Form1->Label2), &label);
+    EXPECT_EQ(label.right - label.left, 122) << "as designed again";
+    EXPECT_EQ(RealisedFontOf(HandleOf(Form1->Label2)).TextHeight, 13);
 }
 
 LOGFONTW FontOf(const toolkit::TControl* control)

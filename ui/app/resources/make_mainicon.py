@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Draws MAINICON.xpm, the program's icon: the sawn end of a log with its growth rings, 32x32 in
 24-bit colour, transparent round the bark; and the same picture as MAINICON.ico, the icon resource
-of the Windows program. Run it again after changing the drawing:
+of the Windows program: that 32x32 image as it is, and the picture drawn afresh at 16, 24 and 48
+pixels (32-bit colour with soft edges) and at 256 (PNG), as the system's views show it. Run it
+again after changing the drawing:
     python3 ui/app/resources/make_mainicon.py > ui/app/resources/MAINICON.xpm
     python3 ui/app/resources/make_mainicon.py --ico > ui/app/resources/MAINICON.ico
 """
 import math
 import struct
 import sys
+import zlib
 
 SIZE = 32
 CENTRE = (16.0, 16.0)
@@ -51,24 +54,92 @@ def pixel(x, y):
     return "heartwood" if ring_r < 8.5 else "sapwood"
 
 
-def ico():
-    """One 32x32 image, 24-bit colour with its transparency mask, rows from the bottom."""
+SUBSAMPLES = 4
+ICO_SIZES = (16, 24, 32, 48, 256)
+
+
+def rgba(size, x, y):
+    """The drawing at another size: sampled afresh on that size's own grid, 4x4 times per pixel, so a
+    larger image is drawn, not enlarged; alpha is the share of the samples inside the bark."""
+    scale = SIZE / size
+    total = [0, 0, 0, 0]
+    for sy in range(SUBSAMPLES):
+        for sx in range(SUBSAMPLES):
+            # A point of the 32-pixel design, given as the corner-based pixel coordinate it expects.
+            px = (x + (sx + 0.5) / SUBSAMPLES) * scale - 0.5
+            py = (y + (sy + 0.5) / SUBSAMPLES) * scale - 0.5
+            colour = PALETTE[pixel(px, py)][1]
+            if colour == "None":
+                continue
+            total[0] += int(colour[1:3], 16)
+            total[1] += int(colour[3:5], 16)
+            total[2] += int(colour[5:7], 16)
+            total[3] += 1
+    covered = total[3]
+    if covered == 0:
+        return (0, 0, 0, 0)
+    return tuple(round(c / covered) for c in total[:3]) + (round(255 * covered / SUBSAMPLES**2),)
+
+
+def png(size, pixels):
+    """RGBA rows from the top as a PNG file."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    raw = b"".join(b"\0" + bytes(v for p in pixels[y * size:(y + 1) * size] for v in p) for y in range(size))
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
+def mask_row(transparent):
+    """One row of an icon's transparency mask: a bit per pixel, rows of whole 32-bit words."""
+    bits = 0
+    for x, clear in enumerate(transparent):
+        if clear:
+            bits |= 1 << (len(transparent) - 1 - x)
+    stride = (len(transparent) + 31) // 32 * 4
+    return (bits << (stride * 8 - len(transparent))).to_bytes(stride, "big")
+
+
+def designed_image():
+    """The 32x32 image as designed, 24-bit colour with its transparency mask, rows from the bottom."""
     colour, mask = b"", b""
     for y in reversed(range(SIZE)):
-        bits = 0
-        for x in range(SIZE):
-            value = PALETTE[pixel(x, y)][1]
+        row = [PALETTE[pixel(x, y)][1] for x in range(SIZE)]
+        for value in row:
             if value == "None":
                 colour += b"\0\0\0"
-                bits |= 1 << (SIZE - 1 - x)
             else:
                 r, g, b = (int(value[i:i + 2], 16) for i in (1, 3, 5))
                 colour += bytes((b, g, r))
-        mask += bits.to_bytes(SIZE // 8, "big")
+        mask += mask_row([value == "None" for value in row])
     header = struct.pack("<IiiHHIIiiII", 40, SIZE, 2 * SIZE, 1, 24, 0, len(colour) + len(mask), 0, 0, 0, 0)
-    image = header + colour + mask
-    directory = struct.pack("<HHH", 0, 1, 1) + struct.pack("<BBBBHHII", SIZE, SIZE, 0, 0, 1, 24, len(image), 22)
-    sys.stdout.buffer.write(directory + image)
+    return 24, header + colour + mask
+
+
+def drawn_image(size):
+    """The picture drawn at that size: 32-bit colour with alpha (and a mask of its clear pixels), rows
+    from the bottom; the 256 one as PNG."""
+    pixels = [rgba(size, x, y) for y in range(size) for x in range(size)]
+    if size == 256:
+        return 32, png(size, pixels)
+    colour, mask = b"", b""
+    for y in reversed(range(size)):
+        row = pixels[y * size:(y + 1) * size]
+        colour += b"".join(bytes((b, g, r, a)) for r, g, b, a in row)
+        mask += mask_row([a == 0 for *_, a in row])
+    header = struct.pack("<IiiHHIIiiII", 40, size, 2 * size, 1, 32, 0, len(colour) + len(mask), 0, 0, 0, 0)
+    return 32, header + colour + mask
+
+
+def ico():
+    """The icon group: one image per size of ICO_SIZES, the 32x32 one as designed."""
+    images = [(size,) + (designed_image() if size == SIZE else drawn_image(size)) for size in ICO_SIZES]
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = len(directory) + 16 * len(images)
+    for size, bits, data in images:
+        directory += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, bits, len(data), offset)
+        offset += len(data)
+    sys.stdout.buffer.write(directory + b"".join(data for *_, data in images))
 
 
 def main():

@@ -6,6 +6,7 @@
 
 #include "ui/toolkit/win32/Win32ApplicationWindow.h"
 #include "ui/toolkit/win32/Win32Controls.h"
+#include "ui/toolkit/win32/Win32Density.h"
 #include "ui/toolkit/win32/Win32Forms.h"
 #include "ui/toolkit/win32/Win32Modal.h"
 #include "ui/toolkit/win32/Win32Text.h"
@@ -263,9 +264,7 @@ TScreenMetrics Win32Backend::ScreenMetrics()
     TScreenMetrics metrics;
     const RECT primary = MonitorAreaOf(nullptr);
     metrics.PrimaryMonitor = {primary.left, primary.top, primary.right - primary.left, primary.bottom - primary.top};
-    HDC screen = GetDC(nullptr);
-    metrics.PixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
+    metrics.PixelsPerInch = PrimaryMonitorPixelsPerInch();
     return metrics;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/toolkit/win32/Win32Fonts.h"
 
+#include "ui/toolkit/win32/Win32CyrillicFaces.h"
+#include "ui/toolkit/win32/Win32Density.h"
 #include "ui/toolkit/win32/Win32Text.h"
 
 namespace toolkit::win32 {
@@ -17,6 +19,9 @@ HFONT Fonts::Get(const TFont& font)
     const Key key{font.Name, font.Height, font.Bold};
     if (auto found = fonts_.find(key); found != fonts_.end())
         return found->second;
+    const std::wstring face = ToWide(font.Name);
+    if (provided_.insert(face).second)
+        ProvideCyrillicFace(face, PrimaryMonitorPixelsPerInch());
     LOGFONTW description{};
     description.lfHeight = font.Height;
     description.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
@@ -27,7 +32,7 @@ HFONT Fonts::Get(const TFont& font)
     description.lfClipPrecision = CLIP_DEFAULT_PRECIS;
     description.lfQuality = DEFAULT_QUALITY;
     description.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-    lstrcpynW(description.lfFaceName, ToWide(font.Name).c_str(), LF_FACESIZE);
+    lstrcpynW(description.lfFaceName, face.c_str(), LF_FACESIZE);
     HFONT created = CreateFontIndirectW(&description);
     if (created == nullptr)
         created = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));

@@ -1,8 +1,11 @@
 #pragma once
 // The fonts of the layout as GDI fonts, each created once and kept for the run (the layout uses
-// two: "MS Sans Serif" 8 pt regular and bold), and text measured in them.
+// two: "MS Sans Serif" 8 pt regular and bold), and text measured in them: the same font measures
+// and draws, and its face's Cyrillic strikes are there under any code page (Win32CyrillicFaces.h).
 
 #include <map>
+#include <set>
+#include <string>
 #include <string_view>
 #include <tuple>
 
@@ -26,6 +29,7 @@ private:
     using Key = std::tuple<std::string, int, bool>;
     std::map<Key, HFONT> fonts_;
     std::map<Key, int> heights_;
+    std::set<std::wstring> provided_; // the faces whose Cyrillic strikes were looked after
     HDC measuring_ = nullptr;
     HFONT selected_ = nullptr;
 };

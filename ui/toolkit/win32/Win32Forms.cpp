@@ -1,6 +1,9 @@
 #include "ui/toolkit/win32/Win32Forms.h"
 
+#include "ui/toolkit/rules/DensityChange.h"
+#include "ui/toolkit/rules/WorkAreaPlacement.h"
 #include "ui/toolkit/win32/Win32Controls.h"
+#include "ui/toolkit/win32/Win32Density.h"
 #include "ui/toolkit/win32/Win32ZOrder.h"
 
 namespace toolkit::win32 {
@@ -20,6 +23,32 @@ void ReduceToDialogMenu(HWND window)
         DeleteMenu(menu, command, MF_BYCOMMAND);
 }
 
+// The focus as the dialog manager's Tab gives it: an edit, a list's edit part too, has its whole
+// text highlighted, so that the first key typed replaces it ("2" completes to "200").
+void FocusAsTabbedInto(HWND control)
+{
+    ::SetFocus(control);
+    if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        SendMessageW(control, EM_SETSEL, 0, -1);
+}
+
+TRect ToRect(const RECT& area)
+{
+    return {area.left, area.top, area.right - area.left, area.bottom - area.top};
+}
+
+// The work area (the monitor less its taskbars) of the monitor that the frame is on, or nearest to.
+TRect WorkAreaAround(const TRect& frame)
+{
+    const RECT area{frame.Left, frame.Top, frame.Left + frame.Width, frame.Top + frame.Height};
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    if (GetMonitorInfoW(MonitorFromRect(&area, MONITOR_DEFAULTTONEAREST), &info))
+        work = info.rcWork;
+    return ToRect(work);
+}
+
 bool IsWithin(HWND window, HWND ancestor)
 {
     return window != nullptr && (window == ancestor || IsChild(ancestor, window));
@@ -32,6 +61,7 @@ FormWindow::FormWindow(Win32Backend& backend, backend::FormEvents& events)
 {
     Attach(CreateWindowExW(DialogExtendedStyle, OwnWindowClass(L"KubaturnikForm"), L"", DialogStyle, 0, 0, 0, 0,
                            backend.ApplicationHandle(), nullptr, GetModuleHandleW(nullptr), nullptr));
+    pixelsPerInch_ = PrimaryMonitorPixelsPerInch(); // the density the front lays the form out for
     ReduceToDialogMenu(Handle());
     backend.FormCreated(*this);
 }
@@ -53,13 +83,38 @@ void FormWindow::SetClientSize(const TSize& size)
     ApplyPlacement();
 }
 
+// The designed place, unless the whole frame, caption bar and close button included, would not be
+// on its monitor's work area: then as far left and up as needed.
 void FormWindow::ApplyPlacement()
 {
-    RECT outer{0, 0, clientSize_.Width, clientSize_.Height};
-    AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
-    SetWindowPos(Handle(), nullptr, position_.X, position_.Y, outer.right - outer.left, outer.bottom - outer.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const TSize outer = OuterSize();
+    if (followingDensity_) {
+        // Laid out afresh for a new monitor: placed once the whole layout is known.
+        SetWindowPos(Handle(), nullptr, 0, 0, outer.Width, outer.Height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    const TRect frame{position_.X, position_.Y, outer.Width, outer.Height};
+    const TPoint place = PlaceWithinWorkArea(frame, WorkAreaAround(frame));
+    SetWindowPos(Handle(), nullptr, place.X, place.Y, frame.Width, frame.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+TSize FormWindow::OuterSize() const
+{
+    const RECT outer = OuterFrameAround(RECT{0, 0, clientSize_.Width, clientSize_.Height},
+                                        static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)),
+                                        static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)), pixelsPerInch_);
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+void FormWindow::DensityChanged(int pixelsPerInch, const RECT& suggested)
+{
+    pixelsPerInch_ = pixelsPerInch;
+    followingDensity_ = true;
+    events_.DensityChanged(pixelsPerInch);
+    followingDensity_ = false;
+    const TRect frame = FrameAfterDensityChange(ToRect(suggested), OuterSize(), WorkAreaAround(ToRect(suggested)));
+    position_ = {frame.Left, frame.Top}; // where it stands now, for a later change of size
+    SetWindowPos(Handle(), nullptr, frame.Left, frame.Top, frame.Width, frame.Height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormWindow::SetTabSequence(const std::vector<backend::WinControlPeer*>& sequence)
@@ -122,11 +177,10 @@ void FormWindow::SetVisible(bool visible)
 
 void FormWindow::RestoreFocus()
 {
-    HWND target = IsWithin(lastFocus_, Handle()) && IsWindowEnabled(lastFocus_) && IsWindowVisible(lastFocus_)
-                      ? lastFocus_
-                      : FirstOfTabSequence();
-    if (target != nullptr)
-        ::SetFocus(target);
+    if (IsWithin(lastFocus_, Handle()) && IsWindowEnabled(lastFocus_) && IsWindowVisible(lastFocus_))
+        ::SetFocus(lastFocus_);
+    else if (HWND first = FirstOfTabSequence(); first != nullptr)
+        FocusAsTabbedInto(first); // the start, as if tabbed into
 }
 
 HWND FormWindow::FirstOfTabSequence() const
@@ -165,6 +219,9 @@ LRESULT FormWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SETFOCUS:
         RestoreFocus();
+        return 0;
+    case WM_DPICHANGED:
+        DensityChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
     default:
         return Default(message, wParam, lParam);

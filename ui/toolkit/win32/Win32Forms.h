@@ -3,7 +3,8 @@
 // focused button and the arrow keys go through the dialog manager (IsDialogMessage), which walks
 // the controls in their z-order: the tab sequence is laid down as that order, with each caption
 // right before the control it names (Win32ZOrder.h). The focus returns to the control that had it
-// whenever the form is activated again.
+// whenever the form is activated again. Moved onto a monitor of another density, the form has the
+// front lay it out for that one and stands where DensityChange.h says.
 
 #include <vector>
 
@@ -27,7 +28,8 @@ public:
     // Shows the form in its normal state: the start-up request to show minimised has been
     // answered by restoring the taskbar entry.
     void ShowRestored();
-    // Gives the focus to the control that had it last, or to the first of the tab sequence.
+    // Gives the focus to the control that had it last, or to the first of the tab sequence as Tab
+    // would (its text highlighted).
     void RestoreFocus();
     // Lays the z-order down again, after a caption was tied to another control or the tab
     // sequence changed: at once while the form is shown, else once when it is shown (a form
@@ -39,12 +41,17 @@ protected:
 
 private:
     void ApplyPlacement();
+    TSize OuterSize() const;
+    // The system moved the form onto a monitor of that density and suggests that frame there.
+    void DensityChanged(int pixelsPerInch, const RECT& suggested);
     void ArrangeIfDue();
     HWND FirstOfTabSequence() const;
 
     backend::FormEvents& events_;
     TPoint position_;
     TSize clientSize_;
+    int pixelsPerInch_ = 96;
+    bool followingDensity_ = false;
     bool arrangementDue_ = false;
     HWND lastFocus_ = nullptr;
     std::vector<HWND> tabSequence_;

@@ -3,6 +3,8 @@
 // entry is selected; this peer keeps the native selection equal to it and reports the user's picks,
 // arrow steps and every other change of the edit text.
 
+#include <algorithm>
+
 #include "ui/toolkit/win32/Win32Controls.h"
 #include "ui/toolkit/win32/Win32Peer.h"
 
@@ -50,6 +52,8 @@ public:
     void SetFont(const TFont& font) override
     {
         Win32WinPeer::SetFont(font);
+        // On a scaled screen the entries grow with their text.
+        itemHeight_ = std::max(backend::ListItemHeight, Owner().FontCache().Measure(font, "").Height);
         if (bounds_.Height > 0)
             ApplyHeights();
     }
@@ -139,11 +143,12 @@ private:
 
     // The closed list is as high as the layout says (its font gives that height by itself, else
     // the selection field is made to fit; twice, as some systems add a margin to the height set);
-    // the window's own height also holds the opened list of backend::DropDownCount entries.
+    // the window's own height also holds the opened list of backend::DropDownCount entries, each
+    // backend::ListItemHeight high, or as high as the font's text where that is more.
     void ApplyHeights()
     {
-        if (SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0) != backend::ListItemHeight)
-            SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, backend::ListItemHeight);
+        if (SendMessageW(Handle(), CB_GETITEMHEIGHT, 0, 0) != itemHeight_)
+            SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, itemHeight_);
         int field = static_cast<int>(SendMessageW(Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
         for (int attempt = 0; attempt < 2 && bounds_.Height > 0 && ClosedHeight() != bounds_.Height; ++attempt) {
             field += bounds_.Height - ClosedHeight();
@@ -159,7 +164,7 @@ private:
     }
     TRect DroppedBounds() const
     {
-        return {bounds_.Left, bounds_.Top, bounds_.Width, bounds_.Height + backend::DropDownCount * backend::ListItemHeight + 2};
+        return {bounds_.Left, bounds_.Top, bounds_.Width, bounds_.Height + backend::DropDownCount * itemHeight_ + 2};
     }
     int ClosedHeight() const
     {
@@ -171,6 +176,7 @@ private:
     backend::ComboBoxEvents& events_;
     std::unique_ptr<ComboEdit> edit_;
     TRect bounds_;
+    int itemHeight_ = backend::ListItemHeight;
     bool applying_ = false;
 };
 
