@@ -6,13 +6,19 @@ import assert from 'node:assert/strict';
 import { Boards, PageDriver, Quantity, WindowShown } from './PageDriver.mjs';
 import { runScenarios } from './ScenarioRunner.mjs';
 
-// The page with its program's script held back: what it shows before the module runs.
+// The page with its program's script held back (never answered, so the page neither starts nor
+// learns that its script failed): what it shows before the module runs.
 async function openWithoutModule(context, url, width, height) {
   const page = await context.newPage();
   await page.setViewport({ width, height });
+  await page.setBypassServiceWorker(true); // a worker of an earlier visit would serve the script
   await page.setRequestInterception(true);
-  page.on('request', (request) => (new URL(request.url()).pathname.endsWith('.js') ? request.abort() : request.continue()));
-  await page.goto(url, { waitUntil: 'load' });
+  page.on('request', (request) => {
+    if (!new URL(request.url()).pathname.endsWith('.js'))
+      request.continue();
+  });
+  page.goto(url).catch(() => {}); // ends only with the context, the script still held
+  await page.waitForSelector('.kbt-prerendered');
   return new PageDriver(page);
 }
 

@@ -77,7 +77,8 @@
       if (part.element.tagName !== 'LABEL' || !next)
         return;
       var label = part.element;
-      var room = next.box.left - part.box.left - gap;
+      // A result stands where the layout put it after its caption's text, at the design's own gap.
+      var room = next.box.left - part.box.left - (next.element.tagName === 'OUTPUT' ? 0 : gap);
       if (label.scrollWidth <= room)
         return;
       label.style.whiteSpace = 'normal';
