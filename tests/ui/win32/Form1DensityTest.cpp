@@ -41,8 +41,10 @@ TEST_F(Form1Case, LaysItselfOutForTheDensity)
     const int dpi = AskedDensity();
     RECT client{};
     GetClientRect(HandleOf(Form1), &client);
-    EXPECT_GE(client.right, MulDiv(ui::Form1Layout().ClientWidth, dpi, 96));
-    EXPECT_GE(client.bottom, MulDiv(ui::Form1Layout().ClientHeight, dpi, 96));
+    // Heights follow the text's height, widths at least that and the captions' widths.
+    const int textHeight = StrikeHeightAt(dpi);
+    EXPECT_GE(client.right, MulDiv(ui::Form1Layout().ClientWidth, textHeight, 13));
+    EXPECT_EQ(client.bottom, MulDiv(ui::Form1Layout().ClientHeight, textHeight, 13));
     for (const ui::TControlLayout& row : ui::Form1Layout().Controls) {
         if (row.Class != ui::TControlClass::Label || row.Caption.empty())
             continue;
