@@ -53,27 +53,31 @@ std::vector<std::string> OrderCells(const TOrder& order)
             "Примечание=" + order.Note()};
 }
 
-// A row with text in the first cell and value in the cost column.
-std::vector<std::string> TotalsRow(std::string title, std::string value)
+// The titles of the totals' rows, which end the file: «Итого» and the VAT rows of the choice.
+std::vector<std::string> TotalsTitles(TVatChoice choice)
 {
-    std::vector<std::string> cells(TableColumns().size());
-    cells[0] = std::move(title);
-    cells[11] = std::move(value);
-    return cells;
+    std::vector<std::string> titles = {std::string(kTotals)};
+    if (choice != TVatChoice::None) titles.push_back(VatChoiceText(choice));
+    if (choice == TVatChoice::OnTop) titles.push_back("Всего с НДС");
+    return titles;
 }
 
-std::string TotalsText(const TOrder& order)
+std::vector<std::vector<std::string>> TotalsRows(const TOrder& order)
 {
     const TTotals& totals = order.Totals();
-    std::vector<std::string> total = TotalsRow(std::string(kTotals), PlainMoney(totals.Cost));
-    total[9] = std::to_string(totals.Pieces);
-    total[10] = PlainVolume(totals.Volume);
-    if (totals.UnpricedLines > 0) total[12] = "строк без цены: " + std::to_string(totals.UnpricedLines);
-    std::string text = CsvRow(total);
     const TVatFigures vat = order.Vat();
-    if (vat.Vat) text += CsvRow(TotalsRow(VatChoiceText(order.VatChoice()), PlainMoney(*vat.Vat)));
-    if (order.VatChoice() == TVatChoice::OnTop) text += CsvRow(TotalsRow("Всего с НДС", PlainMoney(vat.TotalToPay)));
-    return text;
+    std::vector<std::vector<std::string>> rows;
+    for (const std::string& title : TotalsTitles(order.VatChoice())) {
+        std::vector<std::string> cells(kFileColumns);
+        cells[0] = title;
+        rows.push_back(std::move(cells));
+    }
+    rows[0][9] = std::to_string(totals.Pieces);
+    rows[0][10] = PlainVolume(totals.Volume);
+    rows[0][11] = PlainMoney(totals.Cost);
+    if (vat.Vat) rows[1][11] = PlainMoney(*vat.Vat);
+    if (order.VatChoice() == TVatChoice::OnTop) rows[2][11] = PlainMoney(vat.TotalToPay);
+    return rows;
 }
 
 // ---- Reading ----
@@ -230,11 +234,12 @@ public:
         return csv_.Cells();
     }
     std::size_t Line() const { return csv_.Line(); }
-    // Past the totals: the rest must still be whole rows.
-    void SkipToEnd()
+    // Nothing after the last row.
+    void End()
     {
-        for (TCsvReader::TStep step = csv_.Next(); step != TCsvReader::TStep::End; step = csv_.Next())
-            if (step == TCsvReader::TStep::Failure) Refuse(csv_.Line(), csv_.Reason() + ".");
+        const TCsvReader::TStep step = csv_.Next();
+        if (step == TCsvReader::TStep::Failure) Refuse(csv_.Line(), csv_.Reason() + ".");
+        if (step == TCsvReader::TStep::Row) Refuse(csv_.Line(), "после итогов сметы ещё строки.");
     }
 
 private:
@@ -246,7 +251,8 @@ TOrder ReadOrder(std::string_view text)
     TOrderTextReader reader(text);
     TOrder order;
     const THeader header = ReadOrderCells(reader.Row("в нём нет ничего."), order);
-    ReadColumns(reader.Row("нет шапки таблицы."), reader.Line());
+    const std::vector<std::string>& columns = reader.Row("нет шапки таблицы.");
+    ReadColumns(columns, reader.Line());
     for (std::size_t i = 0; i < header.lines; ++i) {
         const std::string missing = "в шапке Строк=" + std::to_string(header.lines) + ", а строк сметы " + std::to_string(i) + ".";
         const std::vector<std::string>& cells = reader.Row(missing);
@@ -258,10 +264,12 @@ TOrder ReadOrder(std::string_view text)
             throw;
         }
     }
-    const std::vector<std::string>& totals = reader.Row("нет строки «Итого».");
-    if (totals.empty() || totals[0] != kTotals)
-        Refuse(reader.Line(), "после " + std::to_string(header.lines) + " строк сметы (Строк=) ждётся «Итого».");
-    reader.SkipToEnd();
+    // The totals are not read, but their rows must all be there: a file cut between them is cut.
+    for (const std::string& title : TotalsTitles(order.VatChoice())) {
+        const std::vector<std::string>& totals = reader.Row("нет строки " + Quoted(title) + ".");
+        if (totals[0] != title) Refuse(reader.Line(), "здесь ждётся строка " + Quoted(title) + ".");
+    }
+    reader.End();
     return order;
 }
 
@@ -282,16 +290,20 @@ std::string OrderFileText(const TOrder& order, TOrderTextForm form)
 {
     const bool full = form == TOrderTextForm::Full;
     const std::vector<std::string>& all = TableColumns();
-    const std::vector<std::string> columns(all.begin(), full ? all.end() : all.begin() + kInputColumns);
+    const std::size_t width = full ? kFileColumns : kInputColumns;
+    const std::vector<std::string> columns(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(width));
     std::string text(kBom);
     text += CsvRow(OrderCells(order));
     text += CsvRow(columns);
     for (std::size_t i = 0; i < order.LineCount(); ++i) {
         std::vector<std::string> cells = LineCells(order.Line(i));
-        if (!full) cells.resize(kInputColumns);
+        cells.resize(width);
         text += CsvRow(cells);
     }
-    text += full ? TotalsText(order) : CsvRow({std::string(kTotals)});
+    for (std::vector<std::string>& totals : TotalsRows(order)) {
+        if (!full) totals.resize(1);
+        text += CsvRow(totals);
+    }
     return text;
 }
 

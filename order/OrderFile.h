@@ -34,7 +34,8 @@ using TOrderReading = std::variant<TOrder, TReadFailure>;
 // row, the same format read the same way, for a link.
 enum class TOrderTextForm { Full, InputsOnly };
 
-// The order's text with the current decimal mark.
+// The order's text with the current decimal mark. Orders of extreme lines can run over
+// kLargestOrderFile (SaveOrderFile refuses those, as ReadOrderText would).
 std::string OrderFileText(const TOrder& order, TOrderTextForm form = TOrderTextForm::Full);
 
 // Reads an order's text written under any decimal mark. The computed columns and the totals are not

@@ -14,11 +14,14 @@
 
 namespace order {
 
-// The columns' titles: the inputs first (kInputColumns of them), then the computed ones.
+// The columns' titles: the inputs first (kInputColumns of them), then the computed ones; the file
+// keeps the first kFileColumns (not the explanation, whose length would keep 10 000 lines from
+// fitting in the file's mebibyte).
 //   "Вид", "Длина, м", "Ширина, мм", "Толщина, мм", "Диаметр, см", "Считать", "Количество",
 //   "Цена за м³, ₽", "Объём штуки, м³", "Штук", "Объём, м³", "Стоимость, ₽", "Как получено".
 const std::vector<std::string>& TableColumns();
 inline constexpr std::size_t kInputColumns = 8;
+inline constexpr std::size_t kFileColumns = 12;
 
 //   board 6 m x 150 x 50, 10 pieces at 12500 ->
 //   "Обрезная доска", "6", "150", "50", "", "шт.", "10", "12500,00", "0,045", "10", "0,45", "5625,00", "6 м × …".
