@@ -273,12 +273,12 @@ TOrder ReadOrder(std::string_view text)
     return order;
 }
 
-std::string GroupedBytes(std::size_t size)
-{
-    return GroupedWhole(static_cast<std::int64_t>(size));
-}
-
 } // namespace
+
+std::string FileTooLargeMessage(std::size_t size)
+{
+    return "Файл больше 1 МиБ: в нём " + GroupedWhole(static_cast<std::int64_t>(size)) + " байт.";
+}
 
 std::string TReadFailure::Message() const
 {
@@ -310,7 +310,7 @@ std::string OrderFileText(const TOrder& order, TOrderTextForm form)
 TOrderReading ReadOrderText(std::string_view text)
 {
     if (text.size() > kLargestOrderFile)
-        return TReadFailure{0, "Файл больше 1 МиБ: в нём " + GroupedBytes(text.size()) + " байт."};
+        return TReadFailure{0, FileTooLargeMessage(text.size())};
     if (text.substr(0, kBom.size()) == kBom) text.remove_prefix(kBom.size());
     try {
         return ReadOrder(text);

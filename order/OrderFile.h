@@ -38,6 +38,9 @@ enum class TOrderTextForm { Full, InputsOnly };
 // kLargestOrderFile (SaveOrderFile refuses those, as ReadOrderText would).
 std::string OrderFileText(const TOrder& order, TOrderTextForm form = TOrderTextForm::Full);
 
+// "Файл больше 1 МиБ: в нём 1 048 577 байт." for a text or file of size bytes.
+std::string FileTooLargeMessage(std::size_t size);
+
 // Reads an order's text written under any decimal mark. The computed columns and the totals are not
 // read: every figure is computed again. Refuses, among others:
 //   a text over kLargestOrderFile bytes (checked first) -> "Файл больше 1 МиБ: в нём 1 048 577 байт.";
