@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
-# A short bounded libFuzzer run of each text conversion, of the order's fields, its file reader and its
-# link decoder, built with clang,
-# ASan and UBSan (preset fuzz).
+# A short bounded libFuzzer run of each text conversion, of the order's fields, its file reader and
+# its link decoder, built with clang, ASan and UBSan (preset fuzz).
 # Any finding fails the stage; its input is left in build/fuzz/findings.
 set -euo pipefail
 scripts/install-deps core fuzz
