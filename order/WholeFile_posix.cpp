@@ -1,13 +1,15 @@
 #include "order/WholeFile.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
-#include "order/WholeFileReasons.h"
+#include "order/internal/FileReasons.h"
+#include "order/internal/FilePlatform.h"
 
 namespace order {
 
@@ -145,14 +147,22 @@ TFileBytes ReadFileAtMost(const std::string& path, std::size_t most)
         filled += static_cast<std::size_t>(got);
     }
     ::close(fd);
-    if (filled > most) {
-        result.TooLarge = true;
-        result.Size = filled;
-        return result;
-    }
-    bytes.resize(filled);
-    result.Bytes = std::move(bytes);
-    return result;
+    return internal::BytesRead(std::move(bytes), filled, most);
+}
+
+const TFileSystem internal::kThisFileSystem = TFileSystem::Posix;
+
+std::optional<std::string> internal::EnvironmentVariable(std::string_view name)
+{
+    const char* value = std::getenv(std::string(name).c_str());
+    if (value == nullptr) return std::nullopt;
+    return std::string(value);
+}
+
+bool internal::MakeFolder(const std::string& folder)
+{
+    struct stat info {};
+    return ::mkdir(folder.c_str(), 0700) == 0 || (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode));
 }
 
 } // namespace order

@@ -2,9 +2,11 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <utility>
 
-#include "order/WholeFileReasons.h"
+#include "order/internal/FileReasons.h"
+#include "order/internal/FilePlatform.h"
 
 namespace order {
 
@@ -129,14 +131,25 @@ TFileBytes ReadFileAtMost(const std::string& path, std::size_t most)
         filled += got;
     }
     CloseHandle(file);
-    if (filled > most) {
-        result.TooLarge = true;
-        result.Size = filled;
-        return result;
-    }
-    bytes.resize(filled);
-    result.Bytes = std::move(bytes);
-    return result;
+    return internal::BytesRead(std::move(bytes), filled, most);
+}
+
+const TFileSystem internal::kThisFileSystem = TFileSystem::Windows;
+
+std::optional<std::string> internal::EnvironmentVariable(std::string_view name)
+{
+    const wchar_t* value = _wgetenv(Wide(std::string(name)).c_str());
+    if (value == nullptr) return std::nullopt;
+    const std::wstring wide(value);
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size, nullptr, nullptr);
+    return text;
+}
+
+bool internal::MakeFolder(const std::string& folder)
+{
+    return CreateDirectoryW(Wide(folder).c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
 } // namespace order
