@@ -3,13 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <variant>
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -112,7 +115,48 @@ TEST_F(WholeFileTest, SavesAndOpensAnOrder)
               "Файл больше 1 МиБ: в нём 1\u00A0048\u00A0577 байт.");
 }
 
-#if !defined(_WIN32)
+#if defined(_WIN32)
+// The writer runs in a child process: this program again, running only the test below, which
+// signals an event once half of the new file is written and then waits forever; it is ended there,
+// and the old file must be whole.
+constexpr wchar_t kChildVariable[] = L"KUBATURNIK_WRITER_CHILD";
+
+TEST(WholeFileChild, WritesHalfAndWaits)
+{
+    wchar_t target[MAX_PATH];
+    if (GetEnvironmentVariableW(kChildVariable, target, MAX_PATH) == 0) GTEST_SKIP() << "only as the writer's child";
+    order::TWholeFileWriter writer(fs::path(target).string());
+    if (!writer.Open() || !writer.Write(std::string(1 << 20, 'n'))) std::exit(2);
+    const HANDLE ready = OpenEventW(EVENT_MODIFY_STATE, FALSE, (std::wstring(L"kubaturnik-writer-") + std::to_wstring(GetCurrentProcessId())).c_str());
+    SetEvent(ready);
+    while (true) WaitForSingleObject(ready, INFINITE);  // ends only when it is killed
+}
+
+TEST_F(WholeFileTest, AWriterKilledMidWriteLeavesTheOldFileWhole)
+{
+    wchar_t self[MAX_PATH];
+    ASSERT_GT(GetModuleFileNameW(nullptr, self, MAX_PATH), 0u);
+    ASSERT_TRUE(SetEnvironmentVariableW(kChildVariable, old_.wstring().c_str()));
+    std::wstring command = L"\"" + std::wstring(self) + L"\" --gtest_filter=WholeFileChild.WritesHalfAndWaits";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child{};
+    const BOOL started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, nullptr, nullptr, &startup, &child);
+    SetEnvironmentVariableW(kChildVariable, nullptr);
+    ASSERT_TRUE(started);
+    // The event is named by the child's id, so it exists before the child runs.
+    const HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, (std::wstring(L"kubaturnik-writer-") + std::to_wstring(child.dwProcessId)).c_str());
+    ResumeThread(child.hThread);
+    const HANDLE waited[] = {ready, child.hProcess};
+    EXPECT_EQ(WaitForMultipleObjects(2, waited, FALSE, INFINITE), WAIT_OBJECT_0) << "the child ended before it wrote";
+    TerminateProcess(child.hProcess, 9);
+    WaitForSingleObject(child.hProcess, INFINITE);
+    CloseHandle(ready);
+    CloseHandle(child.hThread);
+    CloseHandle(child.hProcess);
+    EXPECT_EQ(Contents(old_), "the old order");
+}
+#else
 // The writer runs in a child process, which reports over a pipe once half of the new file is
 // written and then waits forever; it is killed there, and the old file must be whole.
 TEST_F(WholeFileTest, AWriterKilledMidWriteLeavesTheOldFileWhole)
