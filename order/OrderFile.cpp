@@ -33,9 +33,17 @@ struct TRefusal {
     throw TRefusal{line, std::move(reason)};
 }
 
+// A text of the file in guillemets, cut after 40 characters (at a character's end), so that no
+// file makes a message of a megabyte.
 std::string Quoted(std::string_view text)
 {
-    return "«" + std::string(text) + "»";
+    constexpr std::size_t kShown = 40;
+    std::size_t at = 0;
+    for (std::size_t characters = 0; at < text.size() && characters < kShown; ++characters) {
+        ++at;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+    }
+    return "«" + std::string(text.substr(0, at)) + (at < text.size() ? "…»" : "»");
 }
 
 // ---- Writing ----
@@ -143,7 +151,7 @@ THeader ReadOrderCells(const std::vector<std::string>& cells, TOrder& order)
     for (std::size_t i = 1; i < cells.size(); ++i) {
         const std::string_view cell = cells[i];
         const std::size_t equals = cell.find('=');
-        if (equals == std::string_view::npos) Refuse(1, "ячейка " + Quoted(cell.substr(0, 40)) + " без «=».");
+        if (equals == std::string_view::npos) Refuse(1, "ячейка " + Quoted(cell) + " без «=».");
         const std::string_view key = cell.substr(0, equals);
         if (std::find(seen.begin(), seen.end(), key) != seen.end()) Refuse(1, Quoted(key) + " дважды.");
         seen.push_back(key);

@@ -128,6 +128,8 @@ TEST(OrderFileTest, RefusesBadFilesNamingTheLineAndTheReason)
         {"a bad date", Replaced(good, "Дата=03.01.2027", "Дата=31.02.2027"), "Строка 1: «Дата»: '31.02.2027' — такой даты нет."},
         {"a note not in UTF-8", Replaced(good, "ООО", "\xC0\xC0"), "Строка 1: «Примечание»: Примечание — не текст в UTF-8."},
         {"an unknown VAT", Replaced(good, "НДС=НДС 20 % сверху", "НДС=18 %"), "Строка 1: «НДС» — не один из выборов: «18 %»."},
+        {"a long text quoted in part", Replaced(good, "НДС=НДС 20 % сверху", "НДС=" + std::string(45, 'x')),
+         "Строка 1: «НДС» — не один из выборов: «" + std::string(40, 'x') + "…»."},
         {"columns", Replaced(good, "Вид;Длина, м", "Вид;Длина"), "Строка 3: это не шапка таблицы сметы: ждётся «Вид;Длина, м;…;Цена за м³, ₽»."},
         {"a kind", Replaced(good, "Обрезная доска;", "Доска;"), "Строка 4: «Вид»: «Доска» — не обрезная доска, не брус и не бревно."},
         {"a size not in the list", Replaced(good, board, "Обрезная доска;6;120;50;;шт.;10;12500,00;"),
