@@ -19,7 +19,7 @@ bool IsDigit(char c)
 
 [[noreturn]] void Reject(std::string_view text, const std::string& why)
 {
-    throw OrderError("'" + std::string(text) + "' — " + why);
+    throw OrderError(Quoted(text) + why);
 }
 
 std::string_view Trimmed(std::string_view text)

@@ -34,7 +34,7 @@ int Digits(std::string_view text, std::size_t first, std::size_t count)
 
 TDate ReadDate(std::string_view text)
 {
-    const std::string quoted = "'" + std::string(text) + "' — ";
+    const std::string quoted = Quoted(text);
     if (text.size() != 10 || text[2] != '.' || text[5] != '.')
         throw OrderError(quoted + "дата пишется как ДД.ММ.ГГГГ, например 03.01.2027.");
     const TDate date{Digits(text, 6, 4), Digits(text, 3, 2), Digits(text, 0, 2)};

@@ -4,6 +4,8 @@
 // number at all fail with the core's calc::ConversionError instead.
 
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace order {
 
@@ -11,5 +13,17 @@ class OrderError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// The start of a refusal, "'<text>' — ", quoting the text whole. Built by appending: GCC 12 at -O3
+// warns falsely (-Wrestrict) on a literal added to a temporary string.
+inline std::string Quoted(std::string_view text)
+{
+    std::string quoted;
+    quoted.reserve(text.size() + 8);
+    quoted += '\'';
+    quoted.append(text);
+    quoted += "' — ";
+    return quoted;
+}
 
 } // namespace order

@@ -43,7 +43,10 @@ std::string Quoted(std::string_view text)
         ++at;
         while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
     }
-    return "«" + std::string(text.substr(0, at)) + (at < text.size() ? "…»" : "»");
+    std::string quoted = "«";
+    quoted.append(text.substr(0, at));
+    quoted += at < text.size() ? "…»" : "»";
+    return quoted;
 }
 
 // ---- Writing ----

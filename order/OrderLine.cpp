@@ -19,7 +19,7 @@ constexpr char kNoBreakSpace[] = "\u00A0";
 
 [[noreturn]] void RejectVolume(const std::string& text, const std::string& why)
 {
-    throw OrderError("'" + text + "' — " + why);
+    throw OrderError(Quoted(text) + why);
 }
 
 // The wanted volume's exact value: a number (the core's reading), positive, of at most 15

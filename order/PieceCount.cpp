@@ -60,8 +60,8 @@ std::int64_t LeastWith(const Reaches& reaches, double hint, std::int64_t upper)
 std::int32_t ReadPositiveWhole(std::string_view text, std::string_view what)
 {
     const std::int32_t value = calc::TextToInteger(text);
-    if (!IsDigitsOnly(text)) throw OrderError("'" + std::string(text) + "' — " + std::string(what) + " пишется только цифрами.");
-    if (value < 1) throw OrderError("'" + std::string(text) + "' — " + std::string(what) + " не может быть меньше 1.");
+    if (!IsDigitsOnly(text)) throw OrderError(Quoted(text) + std::string(what) + " пишется только цифрами.");
+    if (value < 1) throw OrderError(Quoted(text) + std::string(what) + " не может быть меньше 1.");
     return value;
 }
 
