@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A short bounded libFuzzer run of each text conversion, built with clang, ASan and UBSan (preset
-# fuzz).
+# A short bounded libFuzzer run of each text conversion and of the order's fields, built with clang,
+# ASan and UBSan (preset fuzz).
 # Any finding fails the stage; its input is left in build/fuzz/findings.
 set -euo pipefail
 scripts/install-deps core fuzz
@@ -36,3 +36,4 @@ run TextToIntegerFuzzer -max_len=4096
 run TextToDecimalFuzzer -max_len=4096 -dict=fuzz/TextToDecimalFuzzer.dict
 run TextToDecimalFuzzer -max_len=1048576 -len_control=0 -dict=fuzz/TextToDecimalFuzzer.dict "$big"
 run VolumeToTextFuzzer -max_len=9
+run OrderFieldsFuzzer -max_len=256 -dict=fuzz/TextToDecimalFuzzer.dict

@@ -2,6 +2,8 @@
 
 #include "ui/toolkit/DialogFace.h"
 
+#include "calc/TimberSizes.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,16 +16,6 @@ namespace ui {
 namespace {
 
 using enum TControlClass;
-
-// "10" to "100": the diameters of the round-log table, in centimetres.
-std::vector<std::string> WholeNumbers(int first, int last)
-{
-    std::vector<std::string> numbers;
-    for (int n = first; n <= last; ++n) {
-        numbers.push_back(std::to_string(n));
-    }
-    return numbers;
-}
 
 // The no-break space keeps the number on the caption's line when the caption is cut.
 constexpr char WindowCaption[] = "Производство пиломатериалов\u00A0 " KUBATURNIK_SELLER_PHONE;
@@ -103,9 +95,9 @@ TFormLayout MakeForm1Layout()
             Caption("Label4", "GroupBox1", 8, 151, 178, "Объём бруса в кубических метрах:", "Label5"),
             Result("Label5", "GroupBox1", 189, 151),
             Caption("Label6", "GroupBox1", 8, 101, 62, quantity, "Edit1"),
-            List("ComboBox1", "GroupBox1", 144, 72, 89, {"100", "150", "180", "200"}, 0),
-            List("ComboBox2", "GroupBox1", 136, 48, 97, {"100", "150", "180", "200"}, 1),
-            List("ComboBox3", "GroupBox1", 96, 24, 137, {"6", "7"}, 2),
+            List("ComboBox1", "GroupBox1", 144, 72, 89, calc::BeamSizes().Thicknesses, 0),
+            List("ComboBox2", "GroupBox1", 136, 48, 97, calc::BeamSizes().Widths, 1),
+            List("ComboBox3", "GroupBox1", 96, 24, 137, calc::BeamSizes().Lengths, 2),
             Calculate("Button1", "GroupBox1", 8, 120, 225, 3, "Button1Click", beams),
             Quantity("Edit1", "GroupBox1", 76, 96, 153, 4),
 
@@ -115,10 +107,8 @@ TFormLayout MakeForm1Layout()
             Caption("Label10", "GroupBox2", 8, 133, 185, "Объём брёвен в кубических метрах:", "Label12"),
             Result("Label12", "GroupBox2", 197, 133),
             Caption("Label11", "GroupBox2", 9, 76, 62, quantity, "Edit3"),
-            // The program writes the half metres with a comma, whatever the user's decimal mark.
-            List("ComboBox4", "GroupBox2", 96, 24, 145,
-                 {"3", "3,5", "4", "4,5", "5", "5,5", "6", "6,5", "7", "7,5", "8"}, 0),
-            List("ComboBox5", "GroupBox2", 136, 48, 105, WholeNumbers(10, 100), 1),
+            List("ComboBox4", "GroupBox2", 96, 24, 145, calc::RoundLogSizes().Lengths, 0),
+            List("ComboBox5", "GroupBox2", 136, 48, 105, calc::RoundLogSizes().Diameters, 1),
             Calculate("Button2", "GroupBox2", 8, 101, 233, 2, "Button2Click", logs),
             Quantity("Edit3", "GroupBox2", 74, 74, 164, 3),
 
@@ -129,10 +119,9 @@ TFormLayout MakeForm1Layout()
             Result("Label17", "GroupBox3", 192, 151),
             Caption("Label18", "GroupBox3", 8, 151, 179, "Объём досок в кубических метрах:", "Label17"),
             Caption("Label7", "GroupBox3", 8, 100, 62, quantity, "Edit2"),
-            List("ComboBox6", "GroupBox3", 144, 72, 99, {"22", "25", "32", "40", "50"}, 0),
-            List("ComboBox7", "GroupBox3", 136, 48, 107,
-                 {"100", "150", "200", "250", "300", "350", "400", "450", "500"}, 1),
-            List("ComboBox8", "GroupBox3", 96, 24, 147, {"6"}, 2),
+            List("ComboBox6", "GroupBox3", 144, 72, 99, calc::EdgedBoardSizes().Thicknesses, 0),
+            List("ComboBox7", "GroupBox3", 136, 48, 107, calc::EdgedBoardSizes().Widths, 1),
+            List("ComboBox8", "GroupBox3", 96, 24, 147, calc::EdgedBoardSizes().Lengths, 2),
             Calculate("Button3", "GroupBox3", 8, 122, 233, 3, "Button3Click", boards),
             Quantity("Edit2", "GroupBox3", 76, 96, 165, 4),
         },
