@@ -11,6 +11,7 @@
 #include "ui/app/Form1Layout.h"
 #include "ui/forms/FormBuilder.h"
 #include "ui/app/Frame.h"
+#include "ui/app/Unit2.h"
 
 TForm1* Form1 = nullptr;
 
@@ -60,6 +61,8 @@ TForm1::TForm1(toolkit::TComponent* AOwner) : toolkit::TForm(AOwner)
     ui::BuildForm(*this, ui::ScaledForScreen(ui::Form1Layout()), ui::Bindings(*this, Form1Published));
     for (toolkit::TEdit* quantity : {Edit1, Edit2, Edit3})
         quantity->SetNumericKeyboard(true);
+    // The order window is reached from anywhere in this one; no control here shows the way.
+    AddShortCut({'E', true, false}, [](toolkit::TObject*) { OpenOrderWindow(); });
 }
 
 // Each read is converted at once, so a failing text ends the handler before the next is read.

@@ -64,6 +64,7 @@ void TForm::InitializePeer()
     peer->SetAccessibleName(AccessibleName());
     peer->SetAccessibleDescription(AccessibleDescription());
     peer->SetTabStop(TabStop());
+    peer->SetShortCuts(ShortCutKeys());
     // Stays hidden until shown.
 }
 
@@ -116,6 +117,36 @@ void TForm::Close()
         Application->Terminate();
     else
         Hide();
+}
+
+void TForm::AddShortCut(const TShortCut& key, TNotifyEvent action)
+{
+    shortCuts_.emplace_back(key, std::move(action));
+    if (FormPeer() != nullptr)
+        FormPeer()->SetShortCuts(ShortCutKeys());
+}
+
+bool TForm::PressShortCut(const TShortCut& key)
+{
+    for (const auto& [shortCut, action] : shortCuts_)
+        if (shortCut == key) {
+            action(this);
+            return true;
+        }
+    return false;
+}
+
+std::vector<TShortCut> TForm::ShortCutKeys() const
+{
+    std::vector<TShortCut> keys;
+    for (const auto& shortCut : shortCuts_)
+        keys.push_back(shortCut.first);
+    return keys;
+}
+
+void TForm::ShortCutPressed(const TShortCut& key) noexcept
+{
+    Guarded(this, [&] { PressShortCut(key); });
 }
 
 void TForm::CloseRequested() noexcept

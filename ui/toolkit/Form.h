@@ -3,7 +3,11 @@
 // area; it has the dialog border (fixed size, no minimise or maximise button). Closing the main
 // form ends the program.
 
+#include <utility>
+#include <vector>
+
 #include "ui/toolkit/Control.h"
+#include "ui/toolkit/Events.h"
 
 namespace toolkit {
 
@@ -32,6 +36,10 @@ public:
 
     // Tells the native window the tab sequence again (after tab orders or tab stops changed).
     void UpdateTabSequence();
+    // Runs `action` when the key is pressed while the form is active, wherever its focus is.
+    void AddShortCut(const TShortCut& key, TNotifyEvent action);
+    // As if the user pressed the key; false when the form has no such shortcut.
+    bool PressShortCut(const TShortCut& key);
 
 protected:
     std::unique_ptr<backend::ControlPeer> CreatePeer(backend::WinControlPeer& parent) override;
@@ -41,8 +49,11 @@ protected:
 
 private:
     void CloseRequested() noexcept override;
+    void ShortCutPressed(const TShortCut& key) noexcept override;
+    std::vector<TShortCut> ShortCutKeys() const;
 
     TSize clientSize_;
+    std::vector<std::pair<TShortCut, TNotifyEvent>> shortCuts_;
 };
 
 } // namespace toolkit

@@ -59,6 +59,10 @@ public:
     virtual void SetTabSequence(const std::vector<WinControlPeer*>& sequence) = 0;
     virtual void Show(TShowRequest request) = 0;
     virtual void Hide() = 0;
+    // The keys the form answers while it is active, whatever control has the focus; each pressed
+    // one goes to FormEvents::ShortCutPressed and nowhere else. A backend that has no accelerators
+    // of its own yet leaves them unanswered.
+    virtual void SetShortCuts(const std::vector<TShortCut>&) {}
 };
 
 class GroupBoxPeer : public WinControlPeer {};
@@ -118,6 +122,8 @@ class FormEvents {
 public:
     // The close button, Alt+F4, Close in the window menu.
     virtual void CloseRequested() noexcept = 0;
+    // One of the keys of SetShortCuts.
+    virtual void ShortCutPressed(const TShortCut& key) noexcept = 0;
 protected:
     ~FormEvents() = default;
 };

@@ -79,7 +79,7 @@ public:
     virtual toolkit::TEditState EditState(const toolkit::TWinControl& control) = 0;
     // Whether a list's drop-down part is open.
     virtual bool DropDownOpen() = 0;
-    // The control of Form1 that holds the keyboard focus, or null.
+    // The control of Form1 or Form2 that holds the keyboard focus, or null.
     const toolkit::TWinControl* Focused();
     // The clipboard's text (UTF-8), or "" when it holds none.
     virtual std::string ClipboardText() = 0;
@@ -100,6 +100,7 @@ public:
 
 protected:
     virtual bool HasFocus(const toolkit::TWinControl& control) = 0;
+    void ResetOrderWindow();
     // After Reset's changes: the window active again, whatever the backend needs waited for.
     virtual void Settle() = 0;
     // The backend's driver calls these when a box has opened: the keys to answer it with; the box

@@ -410,16 +410,29 @@ public:
         for (backend::WinControlPeer* peer : sequence)
             TabSequence.push_back(AsFake(peer));
     }
+    void SetShortCuts(const std::vector<toolkit::TShortCut>& keys) override { ShortCuts = keys; }
+    ~FormPeer() override { Leave(); }
     void Show(toolkit::TShowRequest) override
     {
         Visible = true;
+        Leave();
+        Backend().ShownForms.push_back(this);
         Backend().ActiveForm = this;
     }
     void Hide() override
     {
         Visible = false;
+        Leave();
+    }
+
+private:
+    // A form that hides gives the front to the one shown before it, as a window manager does.
+    void Leave()
+    {
+        std::vector<FakeForm*>& shown = Backend().ShownForms;
+        shown.erase(std::remove(shown.begin(), shown.end(), this), shown.end());
         if (Backend().ActiveForm == this)
-            Backend().ActiveForm = nullptr;
+            Backend().ActiveForm = shown.empty() ? nullptr : shown.back();
     }
 };
 
@@ -573,8 +586,20 @@ void FakeBackend::Press(TKey key, TModifiers modifiers)
             ActiveForm->RequestClose();
         return;
     }
+    const toolkit::TShortCut shortCut{static_cast<int>(key), (modifiers & windowtest::Ctrl) != 0,
+                                      (modifiers & windowtest::Shift) != 0};
+    if (ActiveForm != nullptr && (modifiers & windowtest::Alt) == 0 && ActiveForm->PressShortCut(shortCut))
+        return;
     if (focus_ != nullptr)
         focus_->Pressed(key, modifiers);
+}
+
+bool FakeForm::PressShortCut(const toolkit::TShortCut& key)
+{
+    if (std::find(ShortCuts.begin(), ShortCuts.end(), key) == ShortCuts.end())
+        return false;
+    events_.ShortCutPressed(key);
+    return true;
 }
 
 FakeBackend* RunningFake()

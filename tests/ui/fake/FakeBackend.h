@@ -151,7 +151,10 @@ public:
     toolkit::TPoint Position;
     toolkit::TSize ClientSize;
     std::vector<FakeWinPeer*> TabSequence;
+    std::vector<toolkit::TShortCut> ShortCuts;
     void RequestClose() { events_.CloseRequested(); }
+    // The key goes to the form when it is one of its shortcuts.
+    bool PressShortCut(const toolkit::TShortCut& key);
 
 private:
     toolkit::backend::FormEvents& events_;
@@ -231,6 +234,7 @@ public:
 
     std::string ApplicationTitle;
     FakeForm* ActiveForm = nullptr;
+    std::vector<FakeForm*> ShownForms;  // the visible forms, the latest shown last
 
 private:
     friend class FakeWinPeer;

@@ -25,6 +25,14 @@ Kind& As(const toolkit::TControl& control)
     return *peer;
 }
 
+// The user acts in the window of the control, which comes to the front.
+void Activate(FakeBackend& backend, const toolkit::TControl& control)
+{
+    toolkit::TForm* form = const_cast<toolkit::TControl&>(control).ParentForm();
+    if (form != nullptr && form->Peer() != nullptr)
+        backend.ActiveForm = &As<FakeForm>(*form);
+}
+
 } // namespace
 
 FakeDriver::FakeDriver()
@@ -63,6 +71,7 @@ void FakeDriver::Answer(FakeBox& box)
 
 void FakeDriver::Click(const toolkit::TControl& control)
 {
+    Activate(*backend_, control);
     backend_->Click(As<FakeWinPeer>(control));
 }
 
@@ -78,12 +87,14 @@ void FakeDriver::Press(windowtest::TKey key, windowtest::TModifiers modifiers)
 
 void FakeDriver::Pick(const toolkit::TComboBox& list, int index)
 {
+    Activate(*backend_, list);
     As<FakeComboBox>(list).Pick(index);
 }
 
 void FakeDriver::SelectAll(const toolkit::TWinControl& control)
 {
     FakeWinPeer& peer = As<FakeWinPeer>(control);
+    Activate(*backend_, control);
     backend_->SetFocus(&peer);
     peer.EnteredByKeyboard();
 }
@@ -164,7 +175,13 @@ int FakeDriver::GridSelectedRow(const toolkit::TGrid& grid)
 
 void FakeDriver::ClickGridRow(const toolkit::TGrid& grid, int row)
 {
+    Activate(*backend_, grid);
     As<FakeGrid>(grid).ClickRow(row);
+}
+
+void FakeDriver::Settle()
+{
+    Activate(*backend_, *Form1);
 }
 
 bool FakeDriver::HasFocus(const toolkit::TWinControl& control)

@@ -43,7 +43,8 @@ public:
 
 protected:
     bool HasFocus(const toolkit::TWinControl& control) override;
-    void Settle() override {}
+    // The main window active again, as the window manager makes it when the order window hides.
+    void Settle() override;
 
 private:
     void Answer(FakeBox& box);
