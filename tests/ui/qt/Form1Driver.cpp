@@ -11,17 +11,23 @@
 #include <memory>
 
 #include "ui/app/Frame.h"
+#include "ui/app/Unit2.h"
 
 namespace form1test {
 
 namespace {
 std::unique_ptr<ui::TFrame> Frame;
-// The window the user works in: Form1 unless a test brought another to the front.
+// The window the user works in: Form1 unless a test brought another to the front, or the order
+// window while it is shown (it comes up in front of the main window).
 QPointer<QWidget> Foreground;
 
 QWidget* ForegroundWindow()
 {
-    return Foreground ? Foreground.data() : WidgetOf(Form1);
+    if (Foreground)
+        return Foreground.data();
+    if (Form2 != nullptr && Form2->Peer() != nullptr && WidgetOf(Form2)->isVisible())
+        return WidgetOf(Form2);
+    return WidgetOf(Form1);
 }
 } // namespace
 
@@ -66,6 +72,11 @@ void BringToFront(QWidget* window)
 {
     Foreground = window;
     ActivateLikeAWindowManager();
+}
+
+void CloseForegroundWindow()
+{
+    ForegroundWindow()->close();
 }
 
 bool HasFocus(const toolkit::TControl* control)

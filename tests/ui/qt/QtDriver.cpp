@@ -163,6 +163,11 @@ void QtDriver::Type(std::string_view characters) { form1test::Type(QString::from
 
 void QtDriver::Press(TKey key, TModifiers modifiers)
 {
+    // Alt+F4 is the window manager's, which the offscreen platform lacks: it asks the window to close.
+    if (key == TKey::F4 && modifiers == windowtest::Alt) {
+        form1test::CloseForegroundWindow();
+        return;
+    }
     const auto [code, text] = QtKey(key, modifiers);
     Key(code, text, QtModifiers(modifiers));
 }
@@ -230,8 +235,9 @@ bool QtDriver::HasFocus(const toolkit::TWinControl& control) { return form1test:
 
 void QtDriver::Settle()
 {
+    // No window of a test in front: the window manager's own choice, Form1 with the order window hidden.
+    BringToFront(nullptr);
     QWidget* window = WidgetOf(Form1);
-    BringToFront(window);
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
         qFatal("Form1 did not become active");
