@@ -61,8 +61,48 @@ TForm1::TForm1(toolkit::TComponent* AOwner) : toolkit::TForm(AOwner)
     ui::BuildForm(*this, ui::ScaledForScreen(ui::Form1Layout()), ui::Bindings(*this, Form1Published));
     for (toolkit::TEdit* quantity : {Edit1, Edit2, Edit3})
         quantity->SetNumericKeyboard(true);
-    // The order window is reached from anywhere in this one; no control here shows the way.
+    // The order window is reached from anywhere in this one and from each box's context menu; no
+    // control here shows the way.
     AddShortCut({'E', true, false}, [](toolkit::TObject*) { OpenOrderWindow(); });
+    const auto open = [](toolkit::TObject*) { OpenOrderWindow(); };
+    beamsMenu_.Items = {{"Добавить в смету", toolkit::Method(this, &TForm1::AddBeamsToOrder)}, {"Открыть смету", open}};
+    logsMenu_.Items = {{"Добавить в смету", toolkit::Method(this, &TForm1::AddLogsToOrder)}, {"Открыть смету", open}};
+    boardsMenu_.Items = {{"Добавить в смету", toolkit::Method(this, &TForm1::AddBoardsToOrder)}, {"Открыть смету", open}};
+    GroupBox1->PopupMenu = &beamsMenu_;
+    GroupBox2->PopupMenu = &logsMenu_;
+    GroupBox3->PopupMenu = &boardsMenu_;
+}
+
+void TForm1::AddBeamsToOrder(toolkit::TObject*)
+{
+    AddToOrder({{order::TTimberKind::Beam, SelectedEntry(*ComboBox3), SelectedEntry(*ComboBox2),
+                 SelectedEntry(*ComboBox1), ""},
+                order::TCountBy::Pieces, Edit1->Text(), ""});
+}
+
+void TForm1::AddBoardsToOrder(toolkit::TObject*)
+{
+    AddToOrder({{order::TTimberKind::EdgedBoard, SelectedEntry(*ComboBox8), SelectedEntry(*ComboBox7),
+                 SelectedEntry(*ComboBox6), ""},
+                order::TCountBy::Pieces, Edit2->Text(), ""});
+}
+
+void TForm1::AddLogsToOrder(toolkit::TObject*)
+{
+    AddToOrder({{order::TTimberKind::RoundLog, SelectedEntry(*ComboBox4), "", "", SelectedEntry(*ComboBox5)},
+                order::TCountBy::Pieces, Edit3->Text(), ""});
+}
+
+// The order reads the texts in the calculators' own order, so a bad text fails as Calculate fails.
+void TForm1::AddToOrder(const order::TLineInput& line)
+{
+    TForm2& orderWindow = OrderWindow();
+    if (orderWindow.AddLine(line)) {
+        orderWindow.ShowInFront();
+        return;
+    }
+    ui::ShowInformationBox(order::kNoSuchLogText);
+    ComboBox5->SetItemIndex(0);
 }
 
 // Each read is converted at once, so a failing text ends the handler before the next is read.
@@ -96,7 +136,7 @@ void TForm1::Button2Click(toolkit::TObject*)
     }
     // 8 m with 100 cm: the table has no such log. No volume stands beside it afterwards, not even
     // the one of an earlier calculation.
-    ui::ShowInformationBox("Брёвна с такими параметрами отсутствуют. Выберите другие параметры.");
+    ui::ShowInformationBox(order::kNoSuchLogText);
     ComboBox5->SetItemIndex(0);
     Label12->SetCaption("");
 }

@@ -181,11 +181,16 @@ TForm2::~TForm2()
         Form2 = nullptr;
 }
 
-TForm2& OpenOrderWindow()
+TForm2& OrderWindow()
 {
     if (Form2 == nullptr)
         toolkit::Application->CreateForm(Form2);
-    Form2->ShowInFront();
+    return *Form2;
+}
+
+TForm2& OpenOrderWindow()
+{
+    OrderWindow().ShowInFront();
     return *Form2;
 }
 

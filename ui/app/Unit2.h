@@ -76,7 +76,7 @@ public:
     void Edit4KeyPress(toolkit::TObject* Sender, char& Key);
     void Edit5KeyPress(toolkit::TObject* Sender, char& Key);
 
-    // Adds a line computed from the input, selects it and brings the window to the front. Throws
+    // Adds a line computed from the input and selects it. Throws
     // what the order throws (nothing changed); false for the log the table lacks (nothing changed,
     // the caller tells the user).
     bool AddLine(const order::TLineInput& input);
@@ -104,5 +104,7 @@ private:
 
 extern TForm2* Form2;
 
-// The order window, created on first use, shown in front.
+// The order window, created hidden on first use.
+TForm2& OrderWindow();
+// The order window shown in front.
 TForm2& OpenOrderWindow();

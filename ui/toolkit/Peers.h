@@ -65,7 +65,14 @@ public:
     virtual void SetShortCuts(const std::vector<TShortCut>&) {}
 };
 
-class GroupBoxPeer : public WinControlPeer {};
+class ContextMenuEvents;
+
+class GroupBoxPeer : public WinControlPeer {
+public:
+    // Where the box reports that its context menu is asked for (null: nowhere). A backend without
+    // popup menus yet reports nothing.
+    virtual void SetContextMenuEvents(ContextMenuEvents*) {}
+};
 
 class ButtonPeer : public WinControlPeer {};
 
@@ -126,6 +133,15 @@ public:
     virtual void ShortCutPressed(const TShortCut& key) noexcept = 0;
 protected:
     ~FormEvents() = default;
+};
+
+// A right click on a box's background, caption or a label in it; Shift+F10 or the Menu key while
+// a button in it has the focus (a field keeps its own menu). `where` in the box's client coordinates.
+class ContextMenuEvents {
+public:
+    virtual void ContextMenuRequested(const TPoint& where) noexcept = 0;
+protected:
+    ~ContextMenuEvents() = default;
 };
 
 class ButtonEvents {

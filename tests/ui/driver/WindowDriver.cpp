@@ -53,6 +53,22 @@ const toolkit::TWinControl* TWindowDriver::Focused()
     return nullptr;
 }
 
+// A backend's driver without popup menus yet cannot play a step that needs one.
+void TWindowDriver::RightClick(const toolkit::TControl&)
+{
+    throw std::logic_error("this backend's driver has no right click yet");
+}
+
+std::vector<std::string> TWindowDriver::MenuItems()
+{
+    throw std::logic_error("this backend's driver sees no popup menu yet");
+}
+
+void TWindowDriver::ChooseMenuItem(const std::string&)
+{
+    throw std::logic_error("this backend's driver sees no popup menu yet");
+}
+
 std::vector<TKeyStroke> TWindowDriver::TakeAnswer()
 {
     if (answers_.empty())

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -92,6 +93,12 @@ public:
     virtual std::string GridCellText(const toolkit::TGrid& grid, int row, int column) = 0;
     virtual int GridSelectedRow(const toolkit::TGrid& grid) = 0;
     virtual void ClickGridRow(const toolkit::TGrid& grid, int row) = 0;
+
+    // A right click in the middle of the control; the popup menu open now (its items' captions,
+    // none when no menu is open); the item of that caption picked with the mouse.
+    virtual void RightClick(const toolkit::TControl& control);
+    virtual std::vector<std::string> MenuItems();
+    virtual void ChooseMenuItem(const std::string& caption);
 
     // The next box that opens is answered with these keys, one after the other, until it closes;
     // a box with no answer queued is closed with its OK button (KeysUntilClosed 0).

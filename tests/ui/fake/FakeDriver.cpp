@@ -1,6 +1,8 @@
 #include "tests/ui/fake/FakeDriver.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "tests/ui/driver/WindowDriver.h"
 #include "ui/app/Unit1.h"
@@ -179,8 +181,31 @@ void FakeDriver::ClickGridRow(const toolkit::TGrid& grid, int row)
     As<FakeGrid>(grid).ClickRow(row);
 }
 
+void FakeDriver::RightClick(const toolkit::TControl& control)
+{
+    Activate(*backend_, control);
+    PeerOf(control).AskForContextMenu();
+}
+
+std::vector<std::string> FakeDriver::MenuItems()
+{
+    return backend_->OpenMenu ? backend_->OpenMenu->Items : std::vector<std::string>{};
+}
+
+void FakeDriver::ChooseMenuItem(const std::string& caption)
+{
+    if (!backend_->OpenMenu)
+        throw std::logic_error("no popup menu is open");
+    const FakeMenu menu = *std::exchange(backend_->OpenMenu, std::nullopt);
+    const auto found = std::find(menu.Items.begin(), menu.Items.end(), caption);
+    if (found == menu.Items.end())
+        throw std::logic_error("the menu has no item " + caption);
+    menu.Chosen(static_cast<int>(found - menu.Items.begin()));
+}
+
 void FakeDriver::Settle()
 {
+    backend_->OpenMenu.reset();
     Activate(*backend_, *Form1);
 }
 

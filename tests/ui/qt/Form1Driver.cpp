@@ -77,6 +77,19 @@ void BringToFront(QWidget* window)
 void CloseForegroundWindow()
 {
     ForegroundWindow()->close();
+    Foreground = nullptr;
+}
+
+void ActIn(const toolkit::TControl* control)
+{
+    QWidget* window = WidgetOf(control)->window();
+    if (window != ForegroundWindow())
+        BringToFront(window);
+}
+
+void FrontAsShown()
+{
+    Foreground = nullptr;
 }
 
 bool HasFocus(const toolkit::TControl* control)
@@ -121,6 +134,7 @@ void BackTab() { Key(Qt::Key_Backtab, QString(), Qt::ShiftModifier); }
 
 void Click(const toolkit::TControl* control)
 {
+    ActIn(control);
     ActivateLikeAWindowManager();
     QWidget* widget = WidgetOf(control);
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
@@ -138,6 +152,7 @@ void TabTo(const toolkit::TControl* control)
 
 void Pick(toolkit::TComboBox* list, int index)
 {
+    ActIn(list);
     ActivateLikeAWindowManager();
     auto* combo = static_cast<QComboBox*>(WidgetOf(list));
     // A press on the arrow focuses the list and opens its drop-down part.

@@ -146,6 +146,12 @@ private:
             for (std::size_t i = 0; i < step_->Words.size(); ++i)
                 keys.push_back(KeyStroke(Word(i)));
             driver_.AnswerNextBox(std::move(keys));
+        } else if (verb == "right-click") {
+            Words(1);
+            driver_.RightClick(Control<toolkit::TControl>(0));
+        } else if (verb == "choose") {
+            Words(1);
+            driver_.ChooseMenuItem(Text(0));
         } else if (verb == "click-row") {
             Words(2);
             driver_.ClickGridRow(Control<toolkit::TGrid>(0), Number(1) - 1);
@@ -189,6 +195,13 @@ private:
             EXPECT_EQ(driver_.Boxes().size(), static_cast<std::size_t>(Number(0)));
         } else if (verb == "expect-box") {
             ExpectBox();
+        } else if (verb == "expect-menu") {
+            std::vector<std::string> items;
+            for (std::size_t i = 0; i < step_->Words.size(); ++i)
+                items.push_back(TextOrNone(i));
+            if (items == std::vector<std::string>{""})
+                items.clear();
+            EXPECT_EQ(driver_.MenuItems(), items);
         } else if (verb == "expect-rows") {
             Words(2);
             EXPECT_EQ(driver_.GridRowCount(Control<toolkit::TGrid>(0)), Number(1));
