@@ -17,6 +17,15 @@ using toolkit::TAlignment;
 constexpr int LineHeight = toolkit::DialogFaceLineHeight;
 constexpr int FieldHeight = 21;
 constexpr int ButtonHeight = 25;
+// The order's texts write «×», «³», «₽» and «⌀», which the dialog face lacks on Windows (it draws
+// them as «|» in the Russian code page): there the window takes Tahoma, which every Windows has,
+// of the same text height, with «×» and «³» everywhere and «₽» since the rouble sign update.
+#ifdef _WIN32
+constexpr char FaceName[] = "Tahoma";
+#else
+constexpr const char* FaceName = toolkit::DialogFaceName;
+#endif
+
 // A caption stands this much lower than the field it names, so that their texts share a line.
 constexpr int CaptionDrop = 5;
 
@@ -79,10 +88,11 @@ TControlLayout LinesGrid(int left, int top, int width, int height, int tabOrder)
     row.TabOrder = tabOrder;
     row.AccessibleDescription = "Строки сметы";
     row.Columns = {
-        {"№", 28, TAlignment::Right},          {"Размер", 160, TAlignment::Left},
+        // 600 in all: the grid's 624 less its frame and a vertical scroll bar.
+        {"№", 28, TAlignment::Right},          {"Размер", 150, TAlignment::Left},
         {"Кол-во", 62, TAlignment::Right},     {"м³ за шт.", 60, TAlignment::Right},
-        {"Шт. в 1 м³", 76, TAlignment::Right}, {"Объём, м³", 62, TAlignment::Right},
-        {"Цена, ₽/м³", 84, TAlignment::Right}, {"Стоимость", 92, TAlignment::Right},
+        {"Шт. в 1 м³", 72, TAlignment::Right}, {"Объём, м³", 62, TAlignment::Right},
+        {"Цена, ₽/м³", 80, TAlignment::Right}, {"Стоимость", 86, TAlignment::Right},
     };
     return row;
 }
@@ -104,7 +114,7 @@ TFormLayout MakeForm2Layout()
         .Top = 200,
         .ClientWidth = 640,
         .ClientHeight = 458,
-        .FontName = toolkit::DialogFaceName,
+        .FontName = FaceName,
         .FontHeight = -toolkit::DialogFaceCharacterHeight,
         .DesignPixelsPerInch = 96,
         .DesignTextHeight = toolkit::DialogFaceLineHeight,

@@ -171,6 +171,19 @@ LRESULT FormWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
+bool FormWindow::PressShortCut(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN || shortCuts_.empty() || GetKeyState(VK_MENU) < 0)
+        return false;
+    const TShortCut pressed{static_cast<int>(message.wParam), GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_SHIFT) < 0};
+    for (const TShortCut& shortCut : shortCuts_)
+        if (shortCut == pressed) {
+            events_.ShortCutPressed(shortCut);
+            return true;
+        }
+    return false;
+}
+
 std::unique_ptr<backend::FormPeer> CreateFormPeer(Win32Backend& backend, backend::FormEvents& events)
 {
     return std::make_unique<FormWindow>(backend, events);
