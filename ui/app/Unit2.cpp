@@ -1,10 +1,12 @@
 #include "ui/app/Unit2.h"
 
 #include <string>
+#include <utility>
 
 #include "calc/NumericText.h"
 #include "calc/TimberSizes.h"
 #include "order/Money.h"
+#include "order/OrderDate.h"
 #include "order/PieceFigures.h"
 #include "order/TimberSize.h"
 #include "order/Vat.h"
@@ -350,12 +352,17 @@ void TForm2::Button7Click(toolkit::TObject*)
         Apply(order::TEdit::Done, SelectedLine());
 }
 
-void TForm2::Button8Click(toolkit::TObject*)
+void TForm2::Button8Click(toolkit::TObject*) { ShowOrder(order::TOrder()); }
+
+void TForm2::ShowOrder(order::TOrder order)
 {
-    order_ = order::TOrder();
-    for (toolkit::TEdit* field : {Edit3, Edit4, Edit5})
-        field->SetText("");
-    ComboBox6->SetItemIndex(0);
+    order_ = std::move(order);
+    Edit3->SetText(order_.Note());
+    Edit4->SetText(order_.Number() ? std::to_string(*order_.Number()) : "");
+    Edit5->SetText(order_.Date() ? order::DateText(*order_.Date()) : "");
+    const order::TVatChoice vat = order_.VatChoice();
+    ComboBox6->SetItemIndex(vat == order::TVatChoice::Included ? 1 : vat == order::TVatChoice::OnTop ? 2 : 0);
+    Grid1->RowsChanged();
     Grid1->SetRow(-1);
     ShowFigures();
 }

@@ -80,6 +80,9 @@ public:
     // what the order throws (nothing changed); false for the log the table lacks (nothing changed,
     // the caller tells the user).
     bool AddLine(const order::TLineInput& input);
+    // The order shown in place of the one there was, its lines computed already (a new order, an
+    // opened one): its figures are written once, however many lines it has.
+    void ShowOrder(order::TOrder order);
     // Shown, in front, with the focus in its first control.
     void ShowInFront();
     const order::TOrder& Order() const { return order_; }
