@@ -61,10 +61,12 @@ TForm1::TForm1(toolkit::TComponent* AOwner) : toolkit::TForm(AOwner)
     ui::BuildForm(*this, ui::ScaledForScreen(ui::Form1Layout()), ui::Bindings(*this, Form1Published));
     for (toolkit::TEdit* quantity : {Edit1, Edit2, Edit3})
         quantity->SetNumericKeyboard(true);
-    // The order window is reached from anywhere in this one and from each box's context menu; no
-    // control here shows the way.
-    AddShortCut({'E', true, false}, [](toolkit::TObject*) { OpenOrderWindow(); });
+    // The order window is reached from anywhere in this one, from each box's context menu and
+    // from the window menu (where the platform lets a window add to it); no control here shows
+    // the way.
     const auto open = [](toolkit::TObject*) { OpenOrderWindow(); };
+    AddShortCut({'E', true, false}, open);
+    AddWindowMenuItem("Смета…", open);
     beamsMenu_.Items = {{"Добавить в смету", toolkit::Method(this, &TForm1::AddBeamsToOrder)}, {"Открыть смету", open}};
     logsMenu_.Items = {{"Добавить в смету", toolkit::Method(this, &TForm1::AddLogsToOrder)}, {"Открыть смету", open}};
     boardsMenu_.Items = {{"Добавить в смету", toolkit::Method(this, &TForm1::AddBoardsToOrder)}, {"Открыть смету", open}};

@@ -65,6 +65,7 @@ void TForm::InitializePeer()
     peer->SetAccessibleDescription(AccessibleDescription());
     peer->SetTabStop(TabStop());
     peer->SetShortCuts(ShortCutKeys());
+    peer->SetWindowMenuItems(WindowMenuCaptions());
     // Stays hidden until shown.
 }
 
@@ -147,6 +148,29 @@ std::vector<TShortCut> TForm::ShortCutKeys() const
 void TForm::ShortCutPressed(const TShortCut& key) noexcept
 {
     Guarded(this, [&] { PressShortCut(key); });
+}
+
+void TForm::AddWindowMenuItem(std::string caption, TNotifyEvent action)
+{
+    windowMenu_.emplace_back(std::move(caption), std::move(action));
+    if (FormPeer() != nullptr)
+        FormPeer()->SetWindowMenuItems(WindowMenuCaptions());
+}
+
+std::vector<std::string> TForm::WindowMenuCaptions() const
+{
+    std::vector<std::string> captions;
+    for (const auto& item : windowMenu_)
+        captions.push_back(item.first);
+    return captions;
+}
+
+void TForm::WindowMenuItemChosen(int index) noexcept
+{
+    Guarded(this, [&] {
+        if (index >= 0 && index < static_cast<int>(windowMenu_.size()))
+            windowMenu_[static_cast<std::size_t>(index)].second(this);
+    });
 }
 
 void TForm::CloseRequested() noexcept

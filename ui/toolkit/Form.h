@@ -3,6 +3,7 @@
 // area; it has the dialog border (fixed size, no minimise or maximise button). Closing the main
 // form ends the program.
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     void AddShortCut(const TShortCut& key, TNotifyEvent action);
     // As if the user pressed the key; false when the form has no such shortcut.
     bool PressShortCut(const TShortCut& key);
+    // A command at the foot of the window menu where the platform lets a window add to it (Windows).
+    void AddWindowMenuItem(std::string caption, TNotifyEvent action);
 
 protected:
     std::unique_ptr<backend::ControlPeer> CreatePeer(backend::WinControlPeer& parent) override;
@@ -50,10 +53,13 @@ protected:
 private:
     void CloseRequested() noexcept override;
     void ShortCutPressed(const TShortCut& key) noexcept override;
+    void WindowMenuItemChosen(int index) noexcept override;
+    std::vector<std::string> WindowMenuCaptions() const;
     std::vector<TShortCut> ShortCutKeys() const;
 
     TSize clientSize_;
     std::vector<std::pair<TShortCut, TNotifyEvent>> shortCuts_;
+    std::vector<std::pair<std::string, TNotifyEvent>> windowMenu_;
 };
 
 } // namespace toolkit

@@ -63,6 +63,9 @@ public:
     // one goes to FormEvents::ShortCutPressed and nowhere else. A backend that has no accelerators
     // of its own yet leaves them unanswered.
     virtual void SetShortCuts(const std::vector<TShortCut>&) {}
+    // Commands of the form's own at the foot of its window menu (Alt+Space), reported through
+    // FormEvents::WindowMenuItemChosen. Where the window menu is the platform's alone, none.
+    virtual void SetWindowMenuItems(const std::vector<std::string>&) {}
 };
 
 class ContextMenuEvents;
@@ -131,6 +134,8 @@ public:
     virtual void CloseRequested() noexcept = 0;
     // One of the keys of SetShortCuts.
     virtual void ShortCutPressed(const TShortCut& key) noexcept = 0;
+    // The item of SetWindowMenuItems at that index.
+    virtual void WindowMenuItemChosen(int index) noexcept = 0;
 protected:
     ~FormEvents() = default;
 };

@@ -1,6 +1,7 @@
 #include "ui/toolkit/win32/Win32Forms.h"
 
 #include "ui/toolkit/win32/Win32Controls.h"
+#include "ui/toolkit/win32/Win32Text.h"
 #include "ui/toolkit/win32/Win32ZOrder.h"
 
 namespace toolkit::win32 {
@@ -19,6 +20,11 @@ void ReduceToDialogMenu(HWND window)
     for (UINT command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE})
         DeleteMenu(menu, command, MF_BYCOMMAND);
 }
+
+// The form's own window menu commands: system command identifiers below the system's (0xF000),
+// their low four bits clear as the system wants them.
+constexpr UINT FirstWindowMenuCommand = 0x0100;
+constexpr UINT WindowMenuCommandStep = 0x10;
 
 bool IsWithin(HWND window, HWND ancestor)
 {
@@ -166,9 +172,26 @@ LRESULT FormWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFOCUS:
         RestoreFocus();
         return 0;
+    case WM_SYSCOMMAND:
+        if (const UINT command = static_cast<UINT>(wParam) & 0xFFF0; command >= FirstWindowMenuCommand && command < 0xF000) {
+            events_.WindowMenuItemChosen(static_cast<int>((command - FirstWindowMenuCommand) / WindowMenuCommandStep));
+            return 0;
+        }
+        return Default(message, wParam, lParam);
     default:
         return Default(message, wParam, lParam);
     }
+}
+
+void FormWindow::SetWindowMenuItems(const std::vector<std::string>& captions)
+{
+    ReduceToDialogMenu(Handle());
+    if (captions.empty())
+        return;
+    HMENU menu = GetSystemMenu(Handle(), FALSE);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        AppendMenuW(menu, MF_STRING, FirstWindowMenuCommand + WindowMenuCommandStep * i, ToWide(captions[i]).c_str());
 }
 
 bool FormWindow::PressShortCut(const MSG& message)

@@ -24,6 +24,7 @@ public:
     void Hide() override;
     void SetVisible(bool visible) override;
     void SetShortCuts(const std::vector<TShortCut>& keys) override { shortCuts_ = keys; }
+    void SetWindowMenuItems(const std::vector<std::string>& captions) override;
 
     // A key pressed anywhere in the form that is one of its shortcuts goes to the front, and
     // nowhere else: true when the message was one.
