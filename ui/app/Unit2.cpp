@@ -167,17 +167,19 @@ TForm2::TForm2(toolkit::TComponent* AOwner) : toolkit::TForm(AOwner)
     AddShortCut({'Z', true, false}, toolkit::Method(this, &TForm2::Button7Click));
     AddShortCut({'N', true, false}, toolkit::Method(this, &TForm2::Button8Click));
     // The figures follow the settings' decimal mark, as the main window's results are read with it.
-    toolkit::Application->OnSettingsChange = [previous = toolkit::Application->OnSettingsChange] {
-        if (previous)
-            previous();
-        if (Form2 != nullptr)
-            Form2->ShowFigures();
+    settingsChanged_ = toolkit::Application->OnSettingsChange;
+    toolkit::Application->OnSettingsChange = [this] {
+        if (settingsChanged_)
+            settingsChanged_();
+        ShowFigures();
     };
     ShowFigures();
 }
 
 TForm2::~TForm2()
 {
+    if (toolkit::Application != nullptr)
+        toolkit::Application->OnSettingsChange = settingsChanged_;
     Grid1->SetRows(nullptr);
     if (Form2 == this)
         Form2 = nullptr;

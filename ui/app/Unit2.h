@@ -5,6 +5,8 @@
 // foot. It is not modal, closing it hides it, and the order lives until the program ends. Its
 // controls come from its layout (Form2Layout.h); the rules are the order's (order/).
 
+#include <functional>
+
 #include "order/Order.h"
 #include "ui/toolkit/Toolkit.h"
 
@@ -103,6 +105,7 @@ private:
 
     order::TOrder order_;
     TOrderRows rows_{order_};
+    std::function<void()> settingsChanged_;  // the application's own answer, which runs first
 };
 
 extern TForm2* Form2;

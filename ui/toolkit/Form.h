@@ -39,8 +39,6 @@ public:
     void UpdateTabSequence();
     // Runs `action` when the key is pressed while the form is active, wherever its focus is.
     void AddShortCut(const TShortCut& key, TNotifyEvent action);
-    // As if the user pressed the key; false when the form has no such shortcut.
-    bool PressShortCut(const TShortCut& key);
     // A command at the foot of the window menu where the platform lets a window add to it (Windows).
     void AddWindowMenuItem(std::string caption, TNotifyEvent action);
 
@@ -53,6 +51,7 @@ protected:
 private:
     void CloseRequested() noexcept override;
     void ShortCutPressed(const TShortCut& key) noexcept override;
+    bool PressShortCut(const TShortCut& key);
     void WindowMenuItemChosen(int index) noexcept override;
     std::vector<std::string> WindowMenuCaptions() const;
     std::vector<TShortCut> ShortCutKeys() const;
