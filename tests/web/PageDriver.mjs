@@ -257,7 +257,13 @@ class ScenarioPlay {
       try {
         await this.do(step);
       } catch (error) {
-        throw new Error(`line ${step.line}: ${step.verb}: ${error.message}`);
+        const failure = `line ${step.line}: ${step.verb}: ${error.message}`;
+        // A row marked to fail here may need what the page lacks yet (a step, another form): it
+        // ends as its failure. Anywhere else a step that cannot be played is a fault of the table.
+        if (!this.row.failsOn.includes('page'))
+          throw new Error(failure);
+        this.failures.push(failure);
+        return this.failures;
       }
     }
     return this.failures;

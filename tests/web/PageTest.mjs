@@ -224,6 +224,25 @@ const pageScenarios = [
     },
   },
   {
+    name: 'Ctrl+E in the main window and the link «Смета» beside it show the order window',
+    language: 'ru-RU',
+    async run(ui) {
+      const orderShown = () => [...document.querySelectorAll('.kbt-form')]
+        .some((form) => form.getAttribute('aria-label') === 'Смета' && !form.hidden);
+      assert.equal(await ui.page.evaluate(orderShown), false);
+      assert.equal(await ui.page.$eval('.kbt-window-commands a', (link) => link.textContent), 'Смета');
+      const caption = await ui.page.title();
+      await ui.clickInto(Boards, Quantity);
+      await ui.press('KeyE', ['Control']);
+      await ui.page.waitForFunction(orderShown);
+      assert.equal(await ui.text(Boards, Quantity), '1', 'the key typed nothing into the field');
+      assert.equal(await ui.page.title(), caption, 'the page keeps the main window\'s caption');
+      await ui.page.click('.kbt-window-commands a');
+      await ui.page.waitForFunction(orderShown);
+      assert.deepEqual(ui.errors, []);
+    },
+  },
+  {
     name: 'a narrow screen stands the group boxes one under another, whole, with no sideways scrolling',
     language: 'ru-RU',
     width: 360,

@@ -11,6 +11,7 @@
 #include "ui/app/Form1Layout.h"
 #include "ui/forms/FormBuilder.h"
 #include "ui/app/Frame.h"
+#include "ui/app/Unit2.h"
 
 TForm1* Form1 = nullptr;
 
@@ -63,6 +64,50 @@ TForm1::TForm1(toolkit::TComponent* AOwner) : toolkit::TForm(AOwner)
     OnDensityChange = [this](int pixelsPerInch) {
         ui::RelayOutForm(*this, ui::ScaledForDensity(ui::Form1Layout(), pixelsPerInch));
     };
+    // The order window is reached from anywhere in this one, from each box's context menu and
+    // from the window menu (where the platform lets a window add to it); no control here shows
+    // the way.
+    const auto open = [](toolkit::TObject*) { OpenOrderWindow(); };
+    AddShortCut({'E', true, false}, open);
+    AddWindowMenuItem("Смета…", open);
+    beamsMenu_.Items = {{"Добавить в смету", toolkit::Method(this, &TForm1::AddBeamsToOrder)}, {"Открыть смету", open}};
+    logsMenu_.Items = {{"Добавить в смету", toolkit::Method(this, &TForm1::AddLogsToOrder)}, {"Открыть смету", open}};
+    boardsMenu_.Items = {{"Добавить в смету", toolkit::Method(this, &TForm1::AddBoardsToOrder)}, {"Открыть смету", open}};
+    GroupBox1->PopupMenu = &beamsMenu_;
+    GroupBox2->PopupMenu = &logsMenu_;
+    GroupBox3->PopupMenu = &boardsMenu_;
+}
+
+void TForm1::AddBeamsToOrder(toolkit::TObject*)
+{
+    AddToOrder({{order::TTimberKind::Beam, SelectedEntry(*ComboBox3), SelectedEntry(*ComboBox2),
+                 SelectedEntry(*ComboBox1), ""},
+                order::TCountBy::Pieces, Edit1->Text(), ""});
+}
+
+void TForm1::AddBoardsToOrder(toolkit::TObject*)
+{
+    AddToOrder({{order::TTimberKind::EdgedBoard, SelectedEntry(*ComboBox8), SelectedEntry(*ComboBox7),
+                 SelectedEntry(*ComboBox6), ""},
+                order::TCountBy::Pieces, Edit2->Text(), ""});
+}
+
+void TForm1::AddLogsToOrder(toolkit::TObject*)
+{
+    AddToOrder({{order::TTimberKind::RoundLog, SelectedEntry(*ComboBox4), "", "", SelectedEntry(*ComboBox5)},
+                order::TCountBy::Pieces, Edit3->Text(), ""});
+}
+
+// The order reads the texts in the calculators' own order, so a bad text fails as Calculate fails.
+void TForm1::AddToOrder(const order::TLineInput& line)
+{
+    TForm2& orderWindow = OrderWindow();
+    if (orderWindow.AddLine(line)) {
+        orderWindow.ShowInFront();
+        return;
+    }
+    ui::ShowInformationBox(order::kNoSuchLogText);
+    ComboBox5->SetItemIndex(0);
 }
 
 // Each read is converted at once, so a failing text ends the handler before the next is read.
@@ -96,7 +141,7 @@ void TForm1::Button2Click(toolkit::TObject*)
     }
     // 8 m with 100 cm: the table has no such log. No volume stands beside it afterwards, not even
     // the one of an earlier calculation.
-    ui::ShowInformationBox("Брёвна с такими параметрами отсутствуют. Выберите другие параметры.");
+    ui::ShowInformationBox(order::kNoSuchLogText);
     ComboBox5->SetItemIndex(0);
     Label12->SetCaption("");
 }

@@ -3,6 +3,7 @@
 // come from its layout (Form1Layout.h) when it is created; the handlers read the selected entries
 // and the typed quantity, compute the volume and write it into the group box's result label.
 
+#include "order/OrderLine.h"
 #include "ui/toolkit/Toolkit.h"
 
 class TForm1 : public toolkit::TForm {
@@ -49,6 +50,19 @@ public:
     void Button2Click(toolkit::TObject* Sender);
     void Button3Click(toolkit::TObject* Sender);
     void Edit1KeyPress(toolkit::TObject* Sender, char& Key);
+
+private:
+    // «Добавить в смету»: the calculator's picks and quantity, read as its Calculate button reads
+    // them, become a line of the order; its result label stays as it is.
+    void AddBeamsToOrder(toolkit::TObject* Sender);
+    void AddLogsToOrder(toolkit::TObject* Sender);
+    void AddBoardsToOrder(toolkit::TObject* Sender);
+    void AddToOrder(const order::TLineInput& line);
+
+    // Each box's context menu: «Добавить в смету», «Открыть смету».
+    toolkit::TPopupMenu beamsMenu_;
+    toolkit::TPopupMenu logsMenu_;
+    toolkit::TPopupMenu boardsMenu_;
 };
 
 extern TForm1* Form1;

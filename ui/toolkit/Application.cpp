@@ -58,6 +58,8 @@ void TApplication::Run()
         return;
     if (mainForm_ != nullptr)
         mainForm_->ShowAs(showRequest_);
+    if (OnStarted)
+        OnStarted();
     backend_->RunEventLoop();
     // Shutdown: the windows vanish at once; they are destroyed with the application object.
     for (int i = 0; i < ComponentCount(); ++i)

@@ -61,6 +61,9 @@ public:
     // Shows the main form as the start-up show request asks, then runs the event loop until the
     // end-of-run flag is set, then hides the windows. Returns at once when the flag is set already.
     void Run();
+    // Runs once in Run, after the main form is shown and before the event loop (the program puts
+    // a window it was asked for in front of the main form).
+    std::function<void()> OnStarted;
     // Sets the end-of-run flag: the event loop ends, and so does any box open in a nested loop.
     void Terminate();
     bool Terminated() const { return terminated_; }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/toolkit/Peers.h"
 #include "ui/toolkit/Types.h"
@@ -65,6 +66,15 @@ public:
     virtual void ShowCopyableErrorBox(const InformationBoxRequest& request)
     {
         ShowErrorBox(request.Caption, request.Text);
+    }
+
+    // Opens a popup menu of these items at `where` (the control's client coordinates) and returns
+    // at once; `chosen` gets the index of the item the user picks, and is never called when the
+    // menu is dismissed. A backend without popup menus yet opens none.
+    virtual void ShowPopupMenu(ControlPeer& at, const TPoint& where, const std::vector<std::string>& items,
+                               std::function<void(int chosen)> chosen)
+    {
+        (void)at, (void)where, (void)items, (void)chosen;
     }
 
     // ---- Services

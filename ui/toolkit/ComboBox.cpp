@@ -80,14 +80,22 @@ void TComboBox::DestroyHandle()
     TWinControl::DestroyHandle();
 }
 
+void TComboBox::ChangedBy(int indexBefore)
+{
+    if (itemIndex_ != indexBefore && OnChange)
+        OnChange(this);
+}
+
 TComboAnswer TComboBox::CharTyped(const std::string& character, const TEditState& before) noexcept
 {
     TComboAnswer answer;
     Guarded(this, [&] {
         answer = CompleteTypedCharacter(items_.Items(), before, itemIndex_, character);
         if (answer.Consumed) {
+            const int before = itemIndex_;
             itemIndex_ = answer.Index;
             shown_ = answer.Shown;
+            ChangedBy(before);
         }
     });
     return answer;
@@ -98,22 +106,30 @@ TComboAnswer TComboBox::BackspaceTyped(const TEditState& before) noexcept
     TComboAnswer answer;
     Guarded(this, [&] {
         answer = ApplyBackspace(before, itemIndex_);
+        const int previous = itemIndex_;
         itemIndex_ = answer.Index;
         shown_ = answer.Shown;
+        ChangedBy(previous);
     });
     return answer;
 }
 
 void TComboBox::SelectedByUser(int index) noexcept
 {
-    Guarded(this, [&] { SetItemIndex(index); });
+    Guarded(this, [&] {
+        const int before = itemIndex_;
+        SetItemIndex(index);
+        ChangedBy(before);
+    });
 }
 
 int TComboBox::TextEdited(const TEditState& after) noexcept
 {
     Guarded(this, [&] {
+        const int before = itemIndex_;
         itemIndex_ = SelectionAfterEdit(items_.Items(), after.Text);
         shown_ = after;
+        ChangedBy(before);
     });
     return itemIndex_;
 }

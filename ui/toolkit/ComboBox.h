@@ -5,6 +5,7 @@
 // (ComboCompletion.h); typing never opens the drop-down part.
 
 #include "ui/toolkit/Control.h"
+#include "ui/toolkit/Events.h"
 #include "ui/toolkit/Strings.h"
 
 namespace toolkit {
@@ -25,6 +26,8 @@ public:
     std::string Text() const override;
     void SetText(std::string_view text) override;
     TEditState EditState() const;
+    // The user moved the selected entry (a pick, an arrow, completion, an edit); never for SetItemIndex.
+    TNotifyEvent OnChange;
 
 protected:
     std::unique_ptr<backend::ControlPeer> CreatePeer(backend::WinControlPeer& parent) override;
@@ -34,6 +37,7 @@ protected:
 private:
     backend::ComboBoxPeer* ComboPeer() const;
     void ItemsChanged();
+    void ChangedBy(int indexBefore);
     void Show(int index, const TEditState& shown);
     TComboAnswer CharTyped(const std::string& character, const TEditState& before) noexcept override;
     TComboAnswer BackspaceTyped(const TEditState& before) noexcept override;

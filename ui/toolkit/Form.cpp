@@ -64,6 +64,8 @@ void TForm::InitializePeer()
     peer->SetAccessibleName(AccessibleName());
     peer->SetAccessibleDescription(AccessibleDescription());
     peer->SetTabStop(TabStop());
+    peer->SetShortCuts(ShortCutKeys());
+    peer->SetWindowMenuItems(WindowMenuCaptions());
     // Stays hidden until shown.
 }
 
@@ -116,6 +118,59 @@ void TForm::Close()
         Application->Terminate();
     else
         Hide();
+}
+
+void TForm::AddShortCut(const TShortCut& key, TNotifyEvent action)
+{
+    shortCuts_.emplace_back(key, std::move(action));
+    if (FormPeer() != nullptr)
+        FormPeer()->SetShortCuts(ShortCutKeys());
+}
+
+bool TForm::PressShortCut(const TShortCut& key)
+{
+    for (const auto& [shortCut, action] : shortCuts_)
+        if (shortCut == key) {
+            action(this);
+            return true;
+        }
+    return false;
+}
+
+std::vector<TShortCut> TForm::ShortCutKeys() const
+{
+    std::vector<TShortCut> keys;
+    for (const auto& shortCut : shortCuts_)
+        keys.push_back(shortCut.first);
+    return keys;
+}
+
+void TForm::ShortCutPressed(const TShortCut& key) noexcept
+{
+    Guarded(this, [&] { PressShortCut(key); });
+}
+
+void TForm::AddWindowMenuItem(std::string caption, TNotifyEvent action)
+{
+    windowMenu_.emplace_back(std::move(caption), std::move(action));
+    if (FormPeer() != nullptr)
+        FormPeer()->SetWindowMenuItems(WindowMenuCaptions());
+}
+
+std::vector<std::string> TForm::WindowMenuCaptions() const
+{
+    std::vector<std::string> captions;
+    for (const auto& item : windowMenu_)
+        captions.push_back(item.first);
+    return captions;
+}
+
+void TForm::WindowMenuItemChosen(int index) noexcept
+{
+    Guarded(this, [&] {
+        if (index >= 0 && index < static_cast<int>(windowMenu_.size()))
+            windowMenu_[static_cast<std::size_t>(index)].second(this);
+    });
 }
 
 void TForm::CloseRequested() noexcept

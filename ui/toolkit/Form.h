@@ -4,8 +4,12 @@
 // form ends the program.
 
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/toolkit/Control.h"
+#include "ui/toolkit/Events.h"
 
 namespace toolkit {
 
@@ -34,6 +38,10 @@ public:
 
     // Tells the native window the tab sequence again (after tab orders or tab stops changed).
     void UpdateTabSequence();
+    // Runs `action` when the key is pressed while the form is active, wherever its focus is.
+    void AddShortCut(const TShortCut& key, TNotifyEvent action);
+    // A command at the foot of the window menu where the platform lets a window add to it (Windows).
+    void AddWindowMenuItem(std::string caption, TNotifyEvent action);
 
     // The form was moved onto a monitor of another density: it lays itself out for that one.
     std::function<void(int pixelsPerInch)> OnDensityChange;
@@ -47,8 +55,15 @@ protected:
 private:
     void CloseRequested() noexcept override;
     void DensityChanged(int pixelsPerInch) noexcept override;
+    void ShortCutPressed(const TShortCut& key) noexcept override;
+    bool PressShortCut(const TShortCut& key);
+    void WindowMenuItemChosen(int index) noexcept override;
+    std::vector<std::string> WindowMenuCaptions() const;
+    std::vector<TShortCut> ShortCutKeys() const;
 
     TSize clientSize_;
+    std::vector<std::pair<TShortCut, TNotifyEvent>> shortCuts_;
+    std::vector<std::pair<std::string, TNotifyEvent>> windowMenu_;
 };
 
 } // namespace toolkit

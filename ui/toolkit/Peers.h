@@ -59,9 +59,23 @@ public:
     virtual void SetTabSequence(const std::vector<WinControlPeer*>& sequence) = 0;
     virtual void Show(TShowRequest request) = 0;
     virtual void Hide() = 0;
+    // The keys the form answers while it is active, whatever control has the focus; each pressed
+    // one goes to FormEvents::ShortCutPressed and nowhere else. A backend that has no accelerators
+    // of its own yet leaves them unanswered.
+    virtual void SetShortCuts(const std::vector<TShortCut>&) {}
+    // Commands of the form's own at the foot of its window menu (Alt+Space), reported through
+    // FormEvents::WindowMenuItemChosen. Where the window menu is the platform's alone, none.
+    virtual void SetWindowMenuItems(const std::vector<std::string>&) {}
 };
 
-class GroupBoxPeer : public WinControlPeer {};
+class ContextMenuEvents;
+
+class GroupBoxPeer : public WinControlPeer {
+public:
+    // Where the box reports that its context menu is asked for (null: nowhere). A backend without
+    // popup menus yet reports nothing.
+    virtual void SetContextMenuEvents(ContextMenuEvents*) {}
+};
 
 class ButtonPeer : public WinControlPeer {};
 
@@ -120,8 +134,21 @@ public:
     virtual void CloseRequested() noexcept = 0;
     // The form now stands on a monitor of another density (a backend whose system says so).
     virtual void DensityChanged(int pixelsPerInch) noexcept { static_cast<void>(pixelsPerInch); }
+    // One of the keys of SetShortCuts.
+    virtual void ShortCutPressed(const TShortCut& key) noexcept = 0;
+    // The item of SetWindowMenuItems at that index.
+    virtual void WindowMenuItemChosen(int index) noexcept = 0;
 protected:
     ~FormEvents() = default;
+};
+
+// A right click on a box's background, caption or a label in it; Shift+F10 or the Menu key while
+// a button in it has the focus (a field keeps its own menu). `where` in the box's client coordinates.
+class ContextMenuEvents {
+public:
+    virtual void ContextMenuRequested(const TPoint& where) noexcept = 0;
+protected:
+    ~ContextMenuEvents() = default;
 };
 
 class ButtonEvents {

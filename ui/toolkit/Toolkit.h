@@ -10,3 +10,4 @@
 #include "ui/toolkit/Grid.h"
 #include "ui/toolkit/GroupBox.h"
 #include "ui/toolkit/Label.h"
+#include "ui/toolkit/PopupMenu.h"

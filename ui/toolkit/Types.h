@@ -64,6 +64,15 @@ struct TGridColumn {
     friend bool operator==(const TGridColumn&, const TGridColumn&) = default;
 };
 
+// A key with its modifiers that a form answers wherever its focus is (Ctrl+E, Ctrl+Z). Key: the
+// Windows virtual-key code ('A' to 'Z' for letters, 0x0D for Enter).
+struct TShortCut {
+    int Key = 0;
+    bool Ctrl = false;
+    bool Shift = false;
+    friend bool operator==(const TShortCut&, const TShortCut&) = default;
+};
+
 // The keys of a grid that the application answers; Enter also stands for a double click on a row.
 enum class TGridKey { Insert, Delete, Enter };
 

@@ -2,6 +2,7 @@
 
 #include "calc/NumericText.h"
 #include "ui/app/Unit1.h"
+#include "ui/app/Unit2.h"
 
 namespace windowtest {
 
@@ -17,6 +18,7 @@ void TWindowDriver::Reset()
     for (toolkit::TLabel* result : {Form1->Label5, Form1->Label12, Form1->Label17})
         result->SetCaption("");
     calc::SetDecimalMark(',');
+    ResetOrderWindow();
     answers_.clear();
     boxes_.clear();
     Settle();
@@ -26,12 +28,45 @@ void TWindowDriver::Reset()
     Press(TKey::Tab);
 }
 
+// The order window as it first comes up, hidden, with a new order.
+void TWindowDriver::ResetOrderWindow()
+{
+    if (Form2 == nullptr)
+        return;
+    Form2->Button8Click(nullptr);
+    Form2->ComboBox1->SetItemIndex(0);
+    Form2->ComboBox1->OnChange(Form2->ComboBox1);
+    for (toolkit::TComboBox* list : {Form2->ComboBox5, Form2->ComboBox6})
+        list->SetItemIndex(0);
+    Form2->Edit1->SetText("1");
+    Form2->Edit2->SetText("");
+    Form2->Hide();
+}
+
 const toolkit::TWinControl* TWindowDriver::Focused()
 {
-    for (toolkit::TWinControl* control : toolkit::TabSequence(*Form1))
-        if (HasFocus(*control))
-            return control;
+    for (toolkit::TForm* form : {static_cast<toolkit::TForm*>(Form1), static_cast<toolkit::TForm*>(Form2)})
+        if (form != nullptr)
+            for (toolkit::TWinControl* control : toolkit::TabSequence(*form))
+                if (HasFocus(*control))
+                    return control;
     return nullptr;
+}
+
+// A backend's driver without popup menus yet cannot play a step that needs one.
+void TWindowDriver::RightClick(const toolkit::TControl&)
+{
+    throw std::logic_error("this backend's driver has no right click yet");
+}
+
+std::vector<std::string> TWindowDriver::MenuItems()
+{
+    throw std::logic_error("this backend's driver sees no popup menu yet");
+}
+
+void TWindowDriver::ChooseMenuItem(const std::string&)
+{
+    throw std::logic_error("this backend's driver sees no popup menu yet");
 }
 
 std::vector<TKeyStroke> TWindowDriver::TakeAnswer()

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -79,7 +80,7 @@ public:
     virtual toolkit::TEditState EditState(const toolkit::TWinControl& control) = 0;
     // Whether a list's drop-down part is open.
     virtual bool DropDownOpen() = 0;
-    // The control of Form1 that holds the keyboard focus, or null.
+    // The control of Form1 or Form2 that holds the keyboard focus, or null.
     const toolkit::TWinControl* Focused();
     // The clipboard's text (UTF-8), or "" when it holds none.
     virtual std::string ClipboardText() = 0;
@@ -93,6 +94,12 @@ public:
     virtual int GridSelectedRow(const toolkit::TGrid& grid) = 0;
     virtual void ClickGridRow(const toolkit::TGrid& grid, int row) = 0;
 
+    // A right click in the middle of the control; the popup menu open now (its items' captions,
+    // none when no menu is open); the item of that caption picked with the mouse.
+    virtual void RightClick(const toolkit::TControl& control);
+    virtual std::vector<std::string> MenuItems();
+    virtual void ChooseMenuItem(const std::string& caption);
+
     // The next box that opens is answered with these keys, one after the other, until it closes;
     // a box with no answer queued is closed with its OK button (KeysUntilClosed 0).
     void AnswerNextBox(std::vector<TKeyStroke> keys) { answers_.push_back(std::move(keys)); }
@@ -100,6 +107,7 @@ public:
 
 protected:
     virtual bool HasFocus(const toolkit::TWinControl& control) = 0;
+    void ResetOrderWindow();
     // After Reset's changes: the window active again, whatever the backend needs waited for.
     virtual void Settle() = 0;
     // The backend's driver calls these when a box has opened: the keys to answer it with; the box

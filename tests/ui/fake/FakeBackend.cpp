@@ -237,6 +237,8 @@ void FakeButton::Pressed(TKey key, TModifiers modifiers)
 {
     if ((key == TKey::Space || key == TKey::Enter) && modifiers == windowtest::NoModifier)
         events_.Clicked();
+    if ((key == TKey::Menu && modifiers == windowtest::NoModifier) || (key == TKey::F10 && modifiers == windowtest::Shift))
+        AskForContextMenu();
 }
 
 // ---- Grids -----------------------------------------------------------------------------------
@@ -351,6 +353,7 @@ public:
 class GroupBoxPeer final : public WinPeer<backend::GroupBoxPeer, FakeWinPeer> {
 public:
     using WinPeer::WinPeer;
+    void SetContextMenuEvents(backend::ContextMenuEvents* events) override { ContextMenu = events; }
 };
 
 class LabelPeer final : public Peer<backend::LabelPeer, FakeLabel> {
@@ -410,16 +413,29 @@ public:
         for (backend::WinControlPeer* peer : sequence)
             TabSequence.push_back(AsFake(peer));
     }
+    void SetShortCuts(const std::vector<toolkit::TShortCut>& keys) override { ShortCuts = keys; }
+    ~FormPeer() override { Leave(); }
     void Show(toolkit::TShowRequest) override
     {
         Visible = true;
+        Leave();
+        Backend().ShownForms.push_back(this);
         Backend().ActiveForm = this;
     }
     void Hide() override
     {
         Visible = false;
+        Leave();
+    }
+
+private:
+    // A form that hides gives the front to the one shown before it, as a window manager does.
+    void Leave()
+    {
+        std::vector<FakeForm*>& shown = Backend().ShownForms;
+        shown.erase(std::remove(shown.begin(), shown.end(), this), shown.end());
         if (Backend().ActiveForm == this)
-            Backend().ActiveForm = nullptr;
+            Backend().ActiveForm = shown.empty() ? nullptr : shown.back();
     }
 };
 
@@ -444,20 +460,46 @@ std::unique_ptr<Peer> Created(FakeBackend& backend, const toolkit::TRect& bounds
     return peer;
 }
 
-std::unique_ptr<backend::GroupBoxPeer> FakeBackend::CreateGroupBox(backend::WinControlPeer&, const toolkit::TRect& bounds)
+// Boxes, labels and buttons know where they stand: their context menu is their box's.
+template <class Peer, class... Events>
+std::unique_ptr<Peer> CreatedIn(FakeBackend& backend, backend::WinControlPeer& parent, const toolkit::TRect& bounds,
+                                Events&... events)
 {
-    return Created<GroupBoxPeer>(*this, bounds);
+    auto peer = Created<Peer>(backend, bounds, events...);
+    peer->Parent = AsFake(&parent);
+    return peer;
 }
 
-std::unique_ptr<backend::LabelPeer> FakeBackend::CreateLabel(backend::WinControlPeer&, const toolkit::TRect& bounds)
+std::unique_ptr<backend::GroupBoxPeer> FakeBackend::CreateGroupBox(backend::WinControlPeer& parent,
+                                                                   const toolkit::TRect& bounds)
 {
-    return Created<LabelPeer>(*this, bounds);
+    return CreatedIn<GroupBoxPeer>(*this, parent, bounds);
 }
 
-std::unique_ptr<backend::ButtonPeer> FakeBackend::CreateButton(backend::WinControlPeer&, const toolkit::TRect& bounds,
+std::unique_ptr<backend::LabelPeer> FakeBackend::CreateLabel(backend::WinControlPeer& parent, const toolkit::TRect& bounds)
+{
+    return CreatedIn<LabelPeer>(*this, parent, bounds);
+}
+
+std::unique_ptr<backend::ButtonPeer> FakeBackend::CreateButton(backend::WinControlPeer& parent, const toolkit::TRect& bounds,
                                                                backend::ButtonEvents& events)
 {
-    return Created<ButtonPeer>(*this, bounds, events);
+    return CreatedIn<ButtonPeer>(*this, parent, bounds, events);
+}
+
+void FakeBackend::ShowPopupMenu(backend::ControlPeer&, const toolkit::TPoint&, const std::vector<std::string>& items,
+                                std::function<void(int)> chosen)
+{
+    OpenMenu = FakeMenu{items, std::move(chosen)};
+}
+
+void FakePeer::AskForContextMenu()
+{
+    for (FakePeer* peer = this; peer != nullptr; peer = peer->Parent)
+        if (peer->ContextMenu != nullptr) {
+            peer->ContextMenu->ContextMenuRequested({peer->Bounds.Width / 2, peer->Bounds.Height / 2});
+            return;
+        }
 }
 
 std::unique_ptr<backend::EditPeer> FakeBackend::CreateEdit(backend::WinControlPeer&, const toolkit::TRect& bounds,
@@ -573,8 +615,20 @@ void FakeBackend::Press(TKey key, TModifiers modifiers)
             ActiveForm->RequestClose();
         return;
     }
+    const toolkit::TShortCut shortCut{static_cast<int>(key), (modifiers & windowtest::Ctrl) != 0,
+                                      (modifiers & windowtest::Shift) != 0};
+    if (ActiveForm != nullptr && (modifiers & windowtest::Alt) == 0 && ActiveForm->PressShortCut(shortCut))
+        return;
     if (focus_ != nullptr)
         focus_->Pressed(key, modifiers);
+}
+
+bool FakeForm::PressShortCut(const toolkit::TShortCut& key)
+{
+    if (std::find(ShortCuts.begin(), ShortCuts.end(), key) == ShortCuts.end())
+        return false;
+    events_.ShortCutPressed(key);
+    return true;
 }
 
 FakeBackend* RunningFake()

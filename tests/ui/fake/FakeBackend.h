@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,11 @@ public:
     toolkit::TFont Font;
     bool Visible = false;
     bool Enabled = true;
+    FakePeer* Parent = nullptr;  // the box or form it stands in
+    // Where the control reports its context menu (a box sets it).
+    toolkit::backend::ContextMenuEvents* ContextMenu = nullptr;
+    // A right click, or the menu keys on a button: the context menu of the nearest box that has one.
+    void AskForContextMenu();
 
 private:
     FakeBackend& backend_;
@@ -151,10 +157,19 @@ public:
     toolkit::TPoint Position;
     toolkit::TSize ClientSize;
     std::vector<FakeWinPeer*> TabSequence;
+    std::vector<toolkit::TShortCut> ShortCuts;
     void RequestClose() { events_.CloseRequested(); }
+    // The key goes to the form when it is one of its shortcuts.
+    bool PressShortCut(const toolkit::TShortCut& key);
 
 private:
     toolkit::backend::FormEvents& events_;
+};
+
+// A popup menu while it is open.
+struct FakeMenu {
+    std::vector<std::string> Items;
+    std::function<void(int)> Chosen;
 };
 
 // A box while it is open; the user answers it with keys or its OK button.
@@ -218,6 +233,9 @@ public:
     void SetSettingsChangeHandler(std::function<void()> handler) override { settingsChanged_ = std::move(handler); }
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     void ShowInformationBox(const toolkit::backend::InformationBoxRequest& request) override;
+    void ShowPopupMenu(toolkit::backend::ControlPeer& at, const toolkit::TPoint& where,
+                       const std::vector<std::string>& items, std::function<void(int)> chosen) override;
+    std::optional<FakeMenu> OpenMenu;
     void SetClipboardText(const std::string& text) override { Clipboard = text; }
     void Beep() override { ++Beeps; }
     std::string ExecutablePath() override { return "/opt/sawmill/Kubaturnik.bin"; }
@@ -231,6 +249,7 @@ public:
 
     std::string ApplicationTitle;
     FakeForm* ActiveForm = nullptr;
+    std::vector<FakeForm*> ShownForms;  // the visible forms, the latest shown last
 
 private:
     friend class FakeWinPeer;

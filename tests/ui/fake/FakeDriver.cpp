@@ -1,6 +1,8 @@
 #include "tests/ui/fake/FakeDriver.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "tests/ui/driver/WindowDriver.h"
 #include "ui/app/Unit1.h"
@@ -23,6 +25,14 @@ Kind& As(const toolkit::TControl& control)
     if (peer == nullptr)
         throw std::logic_error(control.Name() + " is not that kind of control");
     return *peer;
+}
+
+// The user acts in the window of the control, which comes to the front.
+void Activate(FakeBackend& backend, const toolkit::TControl& control)
+{
+    toolkit::TForm* form = const_cast<toolkit::TControl&>(control).ParentForm();
+    if (form != nullptr && form->Peer() != nullptr)
+        backend.ActiveForm = &As<FakeForm>(*form);
 }
 
 } // namespace
@@ -63,6 +73,7 @@ void FakeDriver::Answer(FakeBox& box)
 
 void FakeDriver::Click(const toolkit::TControl& control)
 {
+    Activate(*backend_, control);
     backend_->Click(As<FakeWinPeer>(control));
 }
 
@@ -78,12 +89,14 @@ void FakeDriver::Press(windowtest::TKey key, windowtest::TModifiers modifiers)
 
 void FakeDriver::Pick(const toolkit::TComboBox& list, int index)
 {
+    Activate(*backend_, list);
     As<FakeComboBox>(list).Pick(index);
 }
 
 void FakeDriver::SelectAll(const toolkit::TWinControl& control)
 {
     FakeWinPeer& peer = As<FakeWinPeer>(control);
+    Activate(*backend_, control);
     backend_->SetFocus(&peer);
     peer.EnteredByKeyboard();
 }
@@ -164,7 +177,36 @@ int FakeDriver::GridSelectedRow(const toolkit::TGrid& grid)
 
 void FakeDriver::ClickGridRow(const toolkit::TGrid& grid, int row)
 {
+    Activate(*backend_, grid);
     As<FakeGrid>(grid).ClickRow(row);
+}
+
+void FakeDriver::RightClick(const toolkit::TControl& control)
+{
+    Activate(*backend_, control);
+    PeerOf(control).AskForContextMenu();
+}
+
+std::vector<std::string> FakeDriver::MenuItems()
+{
+    return backend_->OpenMenu ? backend_->OpenMenu->Items : std::vector<std::string>{};
+}
+
+void FakeDriver::ChooseMenuItem(const std::string& caption)
+{
+    if (!backend_->OpenMenu)
+        throw std::logic_error("no popup menu is open");
+    const FakeMenu menu = *std::exchange(backend_->OpenMenu, std::nullopt);
+    const auto found = std::find(menu.Items.begin(), menu.Items.end(), caption);
+    if (found == menu.Items.end())
+        throw std::logic_error("the menu has no item " + caption);
+    menu.Chosen(static_cast<int>(found - menu.Items.begin()));
+}
+
+void FakeDriver::Settle()
+{
+    backend_->OpenMenu.reset();
+    Activate(*backend_, *Form1);
 }
 
 bool FakeDriver::HasFocus(const toolkit::TWinControl& control)

@@ -38,12 +38,16 @@ public:
     std::string GridCellText(const toolkit::TGrid& grid, int row, int column) override;
     int GridSelectedRow(const toolkit::TGrid& grid) override;
     void ClickGridRow(const toolkit::TGrid& grid, int row) override;
+    void RightClick(const toolkit::TControl& control) override;
+    std::vector<std::string> MenuItems() override;
+    void ChooseMenuItem(const std::string& caption) override;
 
     FakeBackend& Backend() { return *backend_; }
 
 protected:
     bool HasFocus(const toolkit::TWinControl& control) override;
-    void Settle() override {}
+    // The main window active again, as the window manager makes it when the order window hides.
+    void Settle() override;
 
 private:
     void Answer(FakeBox& box);

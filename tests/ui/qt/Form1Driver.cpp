@@ -11,17 +11,23 @@
 #include <memory>
 
 #include "ui/app/Frame.h"
+#include "ui/app/Unit2.h"
 
 namespace form1test {
 
 namespace {
 std::unique_ptr<ui::TFrame> Frame;
-// The window the user works in: Form1 unless a test brought another to the front.
+// The window the user works in: Form1 unless a test brought another to the front, or the order
+// window while it is shown (it comes up in front of the main window).
 QPointer<QWidget> Foreground;
 
 QWidget* ForegroundWindow()
 {
-    return Foreground ? Foreground.data() : WidgetOf(Form1);
+    if (Foreground)
+        return Foreground.data();
+    if (Form2 != nullptr && Form2->Peer() != nullptr && WidgetOf(Form2)->isVisible())
+        return WidgetOf(Form2);
+    return WidgetOf(Form1);
 }
 } // namespace
 
@@ -68,6 +74,24 @@ void BringToFront(QWidget* window)
     ActivateLikeAWindowManager();
 }
 
+void CloseForegroundWindow()
+{
+    ForegroundWindow()->close();
+    Foreground = nullptr;
+}
+
+void ActIn(const toolkit::TControl* control)
+{
+    QWidget* window = WidgetOf(control)->window();
+    if (window != ForegroundWindow())
+        BringToFront(window);
+}
+
+void FrontAsShown()
+{
+    Foreground = nullptr;
+}
+
 bool HasFocus(const toolkit::TControl* control)
 {
     ActivateLikeAWindowManager();
@@ -110,6 +134,7 @@ void BackTab() { Key(Qt::Key_Backtab, QString(), Qt::ShiftModifier); }
 
 void Click(const toolkit::TControl* control)
 {
+    ActIn(control);
     ActivateLikeAWindowManager();
     QWidget* widget = WidgetOf(control);
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
@@ -127,6 +152,7 @@ void TabTo(const toolkit::TControl* control)
 
 void Pick(toolkit::TComboBox* list, int index)
 {
+    ActIn(list);
     ActivateLikeAWindowManager();
     auto* combo = static_cast<QComboBox*>(WidgetOf(list));
     // A press on the arrow focuses the list and opens its drop-down part.

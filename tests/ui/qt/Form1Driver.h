@@ -18,6 +18,12 @@ QWidget* WidgetOf(const toolkit::TControl* control);
 // Makes the window (Form1's or another of the program's) the one that is active and gets the keys,
 // as a click on it would with a window manager.
 void BringToFront(QWidget* window);
+// What a window manager does for Alt+F4 in the window in front.
+void CloseForegroundWindow();
+// The user acts in the control's window, which comes to the front.
+void ActIn(const toolkit::TControl* control);
+// The window in front is the one shown last again (the order window while it is shown).
+void FrontAsShown();
 // Whether the keyboard focus is in the control (the edit part of a list included).
 bool HasFocus(const toolkit::TControl* control);
 // The control of Form1 that holds the focus, or null.

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPointer>
@@ -163,6 +164,11 @@ void QtDriver::Type(std::string_view characters) { form1test::Type(QString::from
 
 void QtDriver::Press(TKey key, TModifiers modifiers)
 {
+    // Alt+F4 is the window manager's, which the offscreen platform lacks: it asks the window to close.
+    if (key == TKey::F4 && modifiers == windowtest::Alt) {
+        form1test::CloseForegroundWindow();
+        return;
+    }
     const auto [code, text] = QtKey(key, modifiers);
     Key(code, text, QtModifiers(modifiers));
 }
@@ -171,6 +177,7 @@ void QtDriver::Pick(const toolkit::TComboBox& list, int index) { form1test::Pick
 
 void QtDriver::SelectAll(const toolkit::TWinControl& control)
 {
+    ActIn(&control);
     QLineEdit* field = LineEditOf(control);
     field->setFocus(Qt::MouseFocusReason);
     field->selectAll();
@@ -228,10 +235,51 @@ void QtDriver::SetClipboardText(const std::string& text) { QGuiApplication::clip
 
 bool QtDriver::HasFocus(const toolkit::TWinControl& control) { return form1test::HasFocus(&control); }
 
+void QtDriver::RightClick(const toolkit::TControl& control)
+{
+    ActIn(&control);
+    QWidget* widget = WidgetOf(&control);
+    const QPoint middle = widget->rect().center();
+    // As a right click delivers it: to the control, and on to its parents while none takes it.
+    QContextMenuEvent event(QContextMenuEvent::Mouse, middle, widget->mapToGlobal(middle));
+    QApplication::sendEvent(widget, &event);
+}
+
+namespace {
+QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+} // namespace
+
+std::vector<std::string> QtDriver::MenuItems()
+{
+    std::vector<std::string> items;
+    if (QMenu* menu = OpenMenu())
+        for (const QAction* action : menu->actions())
+            items.push_back(action->text().toStdString());
+    return items;
+}
+
+void QtDriver::ChooseMenuItem(const std::string& caption)
+{
+    QMenu* menu = OpenMenu();
+    if (menu == nullptr)
+        throw std::logic_error("no popup menu is open");
+    for (QAction* action : menu->actions())
+        if (action->text().toStdString() == caption) {
+            menu->hide();
+            action->trigger();
+            FrontAsShown();
+            return;
+        }
+    throw std::logic_error("the menu has no item " + caption);
+}
+
 void QtDriver::Settle()
 {
+    if (QMenu* menu = OpenMenu())
+        menu->hide();
+    // No window of a test in front: the window manager's own choice, Form1 with the order window hidden.
+    BringToFront(nullptr);
     QWidget* window = WidgetOf(Form1);
-    BringToFront(window);
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
         qFatal("Form1 did not become active");

@@ -34,6 +34,9 @@ public:
     std::string GridCellText(const toolkit::TGrid& grid, int row, int column) override;
     int GridSelectedRow(const toolkit::TGrid& grid) override;
     void ClickGridRow(const toolkit::TGrid& grid, int row) override;
+    void RightClick(const toolkit::TControl& control) override;
+    std::vector<std::string> MenuItems() override;
+    void ChooseMenuItem(const std::string& caption) override;
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
 

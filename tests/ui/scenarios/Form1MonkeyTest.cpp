@@ -210,7 +210,9 @@ private:
             Note(escape ? "Escape" : "Enter");
             driver_.Press(escape ? TKey::Escape : TKey::Enter);
         } else if (roll < 79) {
-            const char letter = static_cast<char>('A' + Below(26));
+            // Ctrl+E opens the order window, which this monkey does not play: every other letter.
+            static constexpr std::string_view letters = "ABCDFGHIJKLMNOPQRSTUVWXYZ";
+            const char letter = letters[static_cast<std::size_t>(Below(static_cast<int>(letters.size())))];
             Note(std::string("Ctrl+") + letter);
             driver_.Press(Letter(letter), Ctrl);
         } else if (roll < 89) {

@@ -10,6 +10,7 @@
 #include "calc/NumericText.h"
 #include "ui/app/Frame.h"
 #include "ui/app/Unit1.h"
+#include "ui/app/Unit2.h"
 
 namespace toolkit {
 inline void PrintTo(const TEditState& state, std::ostream* out)
@@ -29,10 +30,11 @@ struct TKeyName {
     TKey Key;
 };
 
-constexpr std::array<TKeyName, 13> KeyNames = {{
+constexpr std::array<TKeyName, 16> KeyNames = {{
     {"Backspace", TKey::Backspace}, {"Tab", TKey::Tab}, {"Enter", TKey::Enter}, {"Escape", TKey::Escape},
     {"Space", TKey::Space}, {"End", TKey::End}, {"Home", TKey::Home}, {"Left", TKey::Left}, {"Up", TKey::Up},
     {"Right", TKey::Right}, {"Down", TKey::Down}, {"Delete", TKey::Delete}, {"F4", TKey::F4},
+    {"Insert", TKey::Insert}, {"Menu", TKey::Menu}, {"F10", TKey::F10},
 }};
 
 // "Ctrl+Shift+C": the modifiers, then the key.
@@ -65,6 +67,8 @@ toolkit::TForm& FormNamed(const std::string& name)
 {
     if (name == "Form1" && Form1 != nullptr)
         return *Form1;
+    if (name == "Form2" && Form2 != nullptr)
+        return *Form2;
     throw std::invalid_argument("no form " + name + " is open");
 }
 
@@ -142,6 +146,15 @@ private:
             for (std::size_t i = 0; i < step_->Words.size(); ++i)
                 keys.push_back(KeyStroke(Word(i)));
             driver_.AnswerNextBox(std::move(keys));
+        } else if (verb == "right-click") {
+            Words(1);
+            driver_.RightClick(Control<toolkit::TControl>(0));
+        } else if (verb == "choose") {
+            Words(1);
+            driver_.ChooseMenuItem(Text(0));
+        } else if (verb == "click-row") {
+            Words(2);
+            driver_.ClickGridRow(Control<toolkit::TGrid>(0), Number(1) - 1);
         } else if (verb == "walk") {
             Walk();
         } else {
@@ -182,6 +195,25 @@ private:
             EXPECT_EQ(driver_.Boxes().size(), static_cast<std::size_t>(Number(0)));
         } else if (verb == "expect-box") {
             ExpectBox();
+        } else if (verb == "expect-menu") {
+            std::vector<std::string> items;
+            for (std::size_t i = 0; i < step_->Words.size(); ++i)
+                items.push_back(TextOrNone(i));
+            if (items == std::vector<std::string>{""})
+                items.clear();
+            EXPECT_EQ(driver_.MenuItems(), items);
+        } else if (verb == "expect-rows") {
+            Words(2);
+            EXPECT_EQ(driver_.GridRowCount(Control<toolkit::TGrid>(0)), Number(1));
+        } else if (verb == "expect-row") {
+            ExpectRow();
+        } else if (verb == "expect-selected-row") {
+            Words(2);
+            EXPECT_EQ(driver_.GridSelectedRow(Control<toolkit::TGrid>(0)) + 1, Number(1));
+        } else if (verb == "expect-shown" || verb == "expect-hidden") {
+            Words(1);
+            const toolkit::TForm* form = Word(0) == "Form2" ? Form2 : &FormNamed(Word(0));
+            EXPECT_EQ(form != nullptr && form->Visible(), verb == "expect-shown") << Word(0);
         } else {
             throw std::invalid_argument("no step " + verb);
         }
@@ -283,6 +315,17 @@ private:
         EXPECT_TRUE(!begun.empty() && whole.starts_with(begun)) << "\"" << shown << "\" shows the beginning of " << whole;
         EXPECT_EQ(label.Caption(), whole);
         EXPECT_EQ(driver_.Tooltip(label), whole);
+    }
+
+    // The row's cells from the first column on, as the native view shows them.
+    void ExpectRow()
+    {
+        if (step_->Words.size() < 3)
+            throw std::invalid_argument("expect-row wants the grid, the row and its cells");
+        const auto& grid = Control<toolkit::TGrid>(0);
+        const int row = Number(1) - 1;
+        for (std::size_t i = 2; i < step_->Words.size(); ++i)
+            EXPECT_EQ(driver_.GridCellText(grid, row, static_cast<int>(i - 2)), Text(i)) << "column " << i - 1;
     }
 
     void ExpectBox()

@@ -18,6 +18,7 @@
 #include "ui/app/Frame.h"
 #include "ui/app/Unit1.h"
 #include "ui/toolkit/win32/Win32Forms.h"
+#include "ui/app/Unit2.h"
 #include "ui/toolkit/win32/Win32Text.h"
 
 namespace {
@@ -359,6 +360,23 @@ TEST_F(Window, HasOneTaskbarEntryOnTheApplicationWindow)
         if (GetMenuState(menu, command, MF_BYCOMMAND) != static_cast<UINT>(-1))
             commands.push_back(command);
     EXPECT_EQ(commands, (std::vector<UINT>{SC_RESTORE, SC_MINIMIZE, SC_CLOSE}));
+}
+
+// Alt+Space on the main window offers «Смета…» at its foot, which brings the order window up.
+TEST_F(Window, TheWindowMenuEndsWithTheOrderWindow)
+{
+    HWND window = HandleOf(Form1);
+    HMENU menu = GetSystemMenu(window, FALSE);
+    const int last = GetMenuItemCount(menu) - 1;
+    ASSERT_GE(last, 1);
+    wchar_t caption[64] = {};
+    GetMenuStringW(menu, static_cast<UINT>(last), caption, 64, MF_BYPOSITION);
+    EXPECT_EQ(Utf8(caption), "Смета…");
+    EXPECT_EQ(GetMenuState(menu, static_cast<UINT>(last - 1), MF_BYPOSITION) & MF_SEPARATOR, static_cast<UINT>(MF_SEPARATOR));
+    SendMessageW(window, WM_SYSCOMMAND, GetMenuItemID(menu, last), 0);
+    ASSERT_NE(Form2, nullptr);
+    EXPECT_TRUE(IsWindowVisible(HandleOf(Form2)));
+    Form2->Hide();
 }
 
 TEST_F(Window, MinimisesAndRestoresWithTheTaskbarEntry)

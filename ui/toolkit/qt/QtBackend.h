@@ -48,6 +48,8 @@ public:
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     void ShowInformationBox(const backend::InformationBoxRequest& request) override;
     void ShowCopyableErrorBox(const backend::InformationBoxRequest& request) override;
+    void ShowPopupMenu(backend::ControlPeer& at, const TPoint& where, const std::vector<std::string>& items,
+                       std::function<void(int)> chosen) override;
 
     void SetClipboardText(const std::string& text) override;
     void Beep() override;

@@ -1,5 +1,7 @@
 // Push buttons.
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -23,12 +25,49 @@ protected:
     {
         // Enter presses the button that has the focus (no default button in the window).
         const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        if (enter && modifiers == Qt::NoModifier) {
             click();
             return;
         }
+        // The menu keys ask for the context menu of the box the button stands in.
+        const bool menu = (event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+                          (event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+        if (menu) {
+            if (!menuKeyAnswered_) {
+                const QPoint middle = rect().center();
+                QContextMenuEvent asked(QContextMenuEvent::Keyboard, middle, mapToGlobal(middle));
+                QApplication::sendEvent(this, &asked);
+            }
+            menuKeyAnswered_ = true;
+            return;
+        }
+        menuKeyAnswered_ = false;
         QPushButton::keyPressEvent(event);
     }
+
+    // On X11 the Menu key comes twice, as a context menu event and then as a key press: answered
+    // once, on whichever is first, until the key is released.
+    void keyReleaseEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Menu || event->key() == Qt::Key_F10)
+            menuKeyAnswered_ = false;
+        QPushButton::keyReleaseEvent(event);
+    }
+
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        const bool keyboard = event->reason() == QContextMenuEvent::Keyboard;
+        if (keyboard && menuKeyAnswered_) {
+            event->accept();
+            return;
+        }
+        menuKeyAnswered_ = keyboard;
+        event->ignore();  // on to the box
+    }
+
+private:
+    bool menuKeyAnswered_ = false;
 };
 
 class ButtonPeer final : public QtWinPeer<backend::ButtonPeer, ButtonWidget> {

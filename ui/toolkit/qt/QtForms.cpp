@@ -2,8 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
@@ -24,6 +26,18 @@ namespace {
 class FormWidget : public QWidget {
 public:
     explicit FormWidget(backend::FormEvents& events) : events_(events) {}
+    ~FormWidget() override
+    {
+        if (!shortCuts_.empty())
+            qApp->removeEventFilter(this);
+    }
+
+    void SetShortCuts(const std::vector<TShortCut>& keys)
+    {
+        if (shortCuts_.empty() && !keys.empty())
+            qApp->installEventFilter(this);
+        shortCuts_ = keys;
+    }
 
     // A dialog frame keeps its size: some window managers offer full screen whatever the hints say.
     void SetFixedFrame(bool fixed) { fixedFrame_ = fixed; }
@@ -54,6 +68,27 @@ public:
     }
 
 protected:
+    // A shortcut is the form's wherever its focus is, before any control of it sees the key: a
+    // field's own bindings (Ctrl+E, the end of the line on X11) give way to it.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()
+            || static_cast<QWidget*>(watched)->window() != this)
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers();
+        if (modifiers.testFlag(Qt::AltModifier))
+            return false;
+        const TShortCut pressed{VirtualKeyOf(key->key()), modifiers.testFlag(Qt::ControlModifier),
+                                modifiers.testFlag(Qt::ShiftModifier)};
+        for (const TShortCut& shortCut : shortCuts_)
+            if (shortCut == pressed) {
+                events_.ShortCutPressed(shortCut);
+                return true;
+            }
+        return false;
+    }
+
     void changeEvent(QEvent* event) override
     {
         QWidget::changeEvent(event);
@@ -102,11 +137,20 @@ protected:
     }
 
 private:
+    // The Windows virtual-key code of a letter, a digit or Enter; 0 for any other key.
+    static int VirtualKeyOf(int qtKey)
+    {
+        if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+            return qtKey;
+        return qtKey == Qt::Key_Return || qtKey == Qt::Key_Enter ? 0x0D : 0;
+    }
+
     backend::FormEvents& events_;
     bool fixedFrame_ = false;
     QPoint designedPlace_;
     bool awaitingFrame_ = false;
     QSize placedFrameSize_;
+    std::vector<TShortCut> shortCuts_;
 };
 
 // A top-level window is a frame to a screen reader (Qt makes a plain widget a filler).
@@ -175,6 +219,7 @@ public:
         }
     }
     void Hide() override { widget()->hide(); }
+    void SetShortCuts(const std::vector<TShortCut>& keys) override { widget()->SetShortCuts(keys); }
 
 private:
     void ApplySize()

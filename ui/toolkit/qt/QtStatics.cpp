@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -55,8 +56,20 @@ protected:
 class GroupBoxWidget : public QGroupBox {
 public:
     explicit GroupBoxWidget(QWidget* parent) : QGroupBox(parent) { setFocusPolicy(Qt::NoFocus); }
+    void SetContextMenuEvents(backend::ContextMenuEvents* events) { contextMenu_ = events; }
 
 protected:
+    // Its labels and buttons leave their context menu events to it; its fields keep their own menu.
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        if (contextMenu_ == nullptr) {
+            event->ignore();
+            return;
+        }
+        contextMenu_->ContextMenuRequested({event->pos().x(), event->pos().y()});
+        event->accept();
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -83,12 +96,14 @@ protected:
 
 private:
     static constexpr int CaptionLeft = 8;
+    backend::ContextMenuEvents* contextMenu_ = nullptr;
 };
 
 class GroupBoxPeer final : public QtWinPeer<backend::GroupBoxPeer, GroupBoxWidget> {
 public:
     explicit GroupBoxPeer(QWidget* parent) : QtWinPeer(new GroupBoxWidget(parent)) {}
     void SetText(const std::string& text) override { widget()->setTitle(ToQt(text)); }
+    void SetContextMenuEvents(backend::ContextMenuEvents* events) override { widget()->SetContextMenuEvents(events); }
 };
 
 // What a screen reader is told of a label: its name (the caption that names a result label, or

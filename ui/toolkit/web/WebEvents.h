@@ -20,6 +20,8 @@ enum class TEventKind : int {
     GridClicked = 12,    // a press on a grid's row, left or right button (the row)
     GridAction = 13,     // a key in a grid (TGridAction), or a double click (Enter)
     GridMenu = 14,       // the context menu: -1 from the keyboard, else x + 65536 * y within the grid
+    ShortCut = 15,       // one of a window's shortcuts: key * 4 + 1 for Ctrl + 2 for Shift
+    WindowMenu = 16,     // a command of a window's own beside it (its index)
 };
 
 // The keys of a grid as the page reports them.

@@ -132,6 +132,9 @@ bool Win32Backend::NextMessage(MSG& message)
 void Win32Backend::Dispatch(MSG& message)
 {
     HWND root = message.hwnd != nullptr ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    for (FormWindow* form : forms_)
+        if (form->Handle() == root && form->PressShortCut(message))
+            return;
     if (NavigatesByDialogManager(root) && IsDialogMessageW(root, &message))
         return;
     TranslateMessage(&message);

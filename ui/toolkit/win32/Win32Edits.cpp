@@ -24,6 +24,14 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
+        // Enter is the field's, as a typed character, never the dialog manager's (which has no
+        // default button to press here).
+        if (message == WM_GETDLGCODE) {
+            const auto* asked = reinterpret_cast<const MSG*>(lParam);
+            const LRESULT code = Default(message, wParam, lParam);
+            const bool enter = asked != nullptr && asked->message == WM_KEYDOWN && asked->wParam == VK_RETURN;
+            return enter ? code | DLGC_WANTALLKEYS : code;
+        }
         if (message != WM_CHAR)
             return Default(message, wParam, lParam);
         const char key = AnsiByteOf(static_cast<wchar_t>(wParam));

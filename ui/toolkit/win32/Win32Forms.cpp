@@ -4,6 +4,7 @@
 #include "ui/toolkit/rules/WorkAreaPlacement.h"
 #include "ui/toolkit/win32/Win32Controls.h"
 #include "ui/toolkit/win32/Win32Density.h"
+#include "ui/toolkit/win32/Win32Text.h"
 #include "ui/toolkit/win32/Win32ZOrder.h"
 
 namespace toolkit::win32 {
@@ -48,6 +49,11 @@ TRect WorkAreaAround(const TRect& frame)
         work = info.rcWork;
     return ToRect(work);
 }
+
+// The form's own window menu commands: system command identifiers below the system's (0xF000),
+// their low four bits clear as the system wants them.
+constexpr UINT FirstWindowMenuCommand = 0x0100;
+constexpr UINT WindowMenuCommandStep = 0x10;
 
 bool IsWithin(HWND window, HWND ancestor)
 {
@@ -223,9 +229,39 @@ LRESULT FormWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DPICHANGED:
         DensityChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
+    case WM_SYSCOMMAND:
+        if (const UINT command = static_cast<UINT>(wParam) & 0xFFF0; command >= FirstWindowMenuCommand && command < 0xF000) {
+            events_.WindowMenuItemChosen(static_cast<int>((command - FirstWindowMenuCommand) / WindowMenuCommandStep));
+            return 0;
+        }
+        return Default(message, wParam, lParam);
     default:
         return Default(message, wParam, lParam);
     }
+}
+
+void FormWindow::SetWindowMenuItems(const std::vector<std::string>& captions)
+{
+    ReduceToDialogMenu(Handle());
+    if (captions.empty())
+        return;
+    HMENU menu = GetSystemMenu(Handle(), FALSE);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        AppendMenuW(menu, MF_STRING, FirstWindowMenuCommand + WindowMenuCommandStep * i, ToWide(captions[i]).c_str());
+}
+
+bool FormWindow::PressShortCut(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN || shortCuts_.empty() || GetKeyState(VK_MENU) < 0)
+        return false;
+    const TShortCut pressed{static_cast<int>(message.wParam), GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_SHIFT) < 0};
+    for (const TShortCut& shortCut : shortCuts_)
+        if (shortCut == pressed) {
+            events_.ShortCutPressed(shortCut);
+            return true;
+        }
+    return false;
 }
 
 std::unique_ptr<backend::FormPeer> CreateFormPeer(Win32Backend& backend, backend::FormEvents& events)

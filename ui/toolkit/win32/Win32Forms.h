@@ -24,6 +24,12 @@ public:
     void Show(TShowRequest request) override;
     void Hide() override;
     void SetVisible(bool visible) override;
+    void SetShortCuts(const std::vector<TShortCut>& keys) override { shortCuts_ = keys; }
+    void SetWindowMenuItems(const std::vector<std::string>& captions) override;
+
+    // A key pressed anywhere in the form that is one of its shortcuts goes to the front, and
+    // nowhere else: true when the message was one.
+    bool PressShortCut(const MSG& message);
 
     // Shows the form in its normal state: the start-up request to show minimised has been
     // answered by restoring the taskbar entry.
@@ -55,6 +61,7 @@ private:
     bool arrangementDue_ = false;
     HWND lastFocus_ = nullptr;
     std::vector<HWND> tabSequence_;
+    std::vector<TShortCut> shortCuts_;
 };
 
 } // namespace toolkit::win32

@@ -17,6 +17,52 @@
     windowPlace().appendChild(form);
   };
 
+  // A window's shortcuts (Ctrl+E ...) are the window's wherever its focus is: taken on the way
+  // down, before any control of it sees the key.
+  page.listenToWindow = function (form, target) {
+    form.kbtShortCuts = [];
+    form.kbtTarget = target;
+    form.addEventListener('keydown', function (event) {
+      if (event.altKey || event.metaKey || !/^Key[A-Z]$/.test(event.code))
+        return;
+      var packed = event.code.charCodeAt(3) * 4 + (event.ctrlKey ? 1 : 0) + (event.shiftKey ? 2 : 0);
+      if (form.kbtShortCuts.indexOf(packed) < 0)
+        return;
+      event.preventDefault();
+      event.stopPropagation();
+      send(Kind.ShortCut, target.peer, packed);
+    }, true);
+  };
+
+  // "69,90": key * 4 + 1 for Ctrl + 2 for Shift.
+  page.setShortCuts = function (form, packed) {
+    form.kbtShortCuts = packed ? packed.split(',').map(Number) : [];
+  };
+
+  // A window's own commands, one a line: links in a bar right above it (its window menu on
+  // Windows); a command's closing "…" is a menu's habit and goes.
+  page.setWindowCommands = function (form, lines) {
+    var bar = form.kbtCommands;
+    if (!bar) {
+      bar = document.createElement('nav');
+      bar.className = 'kbt-window-commands';
+      form.parentNode.insertBefore(bar, form);
+      form.kbtCommands = bar;
+    }
+    bar.textContent = '';
+    (lines ? lines.split('\n') : []).forEach(function (caption, index) {
+      var link = document.createElement('a');
+      link.href = '#';
+      link.textContent = caption.replace(/\u2026$/, '');
+      link.addEventListener('click', function (event) {
+        event.preventDefault();
+        send(Kind.WindowMenu, form.kbtTarget.peer, index);
+      });
+      bar.appendChild(link);
+    });
+    bar.hidden = !lines;
+  };
+
   // Beside the window, in the page's landmark (a drop-down part, which no group box may cut).
   page.appendToPage = function (element) {
     windowPlace().appendChild(element);
