@@ -23,6 +23,13 @@ function(kubaturnik_warnings target)
     target_compile_options(${target} PRIVATE /W4 $<$<BOOL:${KUBATURNIK_WERROR}>:/WX>)
   else()
     target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${KUBATURNIK_WERROR}>:-Werror>)
+    # GCC 12 at -O3 warns of overlapping copies inside its own std::string when a literal is added
+    # to a temporary string (a known false -Wrestrict of that release); the warning stays on
+    # elsewhere.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+       AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${target} PRIVATE -Wno-restrict)
+    endif()
   endif()
 endfunction()
 

@@ -14,8 +14,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The start of a refusal, "'<text>' — ", quoting the text whole. Built by appending: GCC 12 at -O3
-// warns falsely (-Wrestrict) on a literal added to a temporary string.
+// The start of a refusal, "'<text>' — ", quoting the text whole.
 inline std::string Quoted(std::string_view text)
 {
     std::string quoted;

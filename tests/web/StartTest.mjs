@@ -18,7 +18,7 @@ async function openWithoutModule(context, url, width, height) {
       request.continue();
   });
   page.goto(url).catch(() => {}); // ends only with the context, the script still held
-  await page.waitForSelector('.kbt-prerendered');
+  await page.waitForSelector('.kbt-form.kbt-prerendered');
   return new PageDriver(page);
 }
 
@@ -50,7 +50,7 @@ await runScenarios([
     open: (context, url) => openWithoutModule(context, url, 1280, 400),
     async run(ui) {
       const shown = await ui.page.evaluate(() => {
-        const copy = document.querySelector('.kbt-prerendered');
+        const copy = document.querySelector('.kbt-form.kbt-prerendered');
         return { inert: copy.inert, visible: copy.getBoundingClientRect().height > 100,
                  captions: [...copy.querySelectorAll('.kbt-caption')].map((c) => c.textContent),
                  heading: document.querySelector('h1').textContent };

@@ -5,6 +5,10 @@
 
 namespace ui {
 
+// The main window's own command in its window menu, which opens the order window (on the page a
+// link beside the window, without the menu's closing "…").
+inline constexpr char kOrderWindowCommand[] = "Смета…";
+
 const TFormLayout& Form1Layout();
 
 } // namespace ui

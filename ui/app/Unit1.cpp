@@ -69,7 +69,7 @@ TForm1::TForm1(toolkit::TComponent* AOwner) : toolkit::TForm(AOwner)
     // the way.
     const auto open = [](toolkit::TObject*) { OpenOrderWindow(); };
     AddShortCut({'E', true, false}, open);
-    AddWindowMenuItem("Смета…", open);
+    AddWindowMenuItem(ui::kOrderWindowCommand, open);
     beamsMenu_.Items = {{"Добавить в смету", toolkit::Method(this, &TForm1::AddBeamsToOrder)}, {"Открыть смету", open}};
     logsMenu_.Items = {{"Добавить в смету", toolkit::Method(this, &TForm1::AddLogsToOrder)}, {"Открыть смету", open}};
     boardsMenu_.Items = {{"Добавить в смету", toolkit::Method(this, &TForm1::AddBoardsToOrder)}, {"Открыть смету", open}};

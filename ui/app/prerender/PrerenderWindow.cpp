@@ -126,6 +126,12 @@ std::string WindowHtml(const ui::TFormLayout& form)
 
     // The page's heading is the window's caption, as the module sets it too.
     std::string html = "<h1 id=\"kubaturnik-title\" class=\"kbt-visually-hidden\">" + Escaped(form.Caption) + "</h1>";
+    // The window's own command stands beside it as the page shows it, so the window stands where
+    // the module's will.
+    std::string command = ui::kOrderWindowCommand;
+    if (const std::string ellipsis = "\u2026"; command.ends_with(ellipsis))
+        command.erase(command.size() - ellipsis.size());
+    html += "<nav class=\"kbt-window-commands kbt-prerendered\" inert><a href=\"#\">" + Escaped(command) + "</a></nav>";
     html += "<div class=\"kbt-form kbt-prerendered\" inert style=\"width:" +
                        std::to_string(form.ClientWidth) + "px;height:" + std::to_string(form.ClientHeight) + "px\">";
     for (const TControlLayout* group : groups) {
