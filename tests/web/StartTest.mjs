@@ -72,7 +72,10 @@ await runScenarios([
     height,
     async run(ui) {
       const module = await ui.page.evaluate(windowPlaces);
-      assert.equal(await ui.page.evaluate(() => document.querySelectorAll('.kbt-prerendered').length), 0);
+      // Hidden at once, the copy is taken out once the browser has timed its paint.
+      assert.equal(await ui.page.evaluate(() => [...document.querySelectorAll('.kbt-prerendered')]
+        .every((copy) => getComputedStyle(copy).visibility === 'hidden')), true);
+      await ui.page.waitForFunction(() => document.querySelectorAll('.kbt-prerendered').length === 0);
       const early = await openWithoutModule(ui.page.browserContext(), ui.page.url(), width, height);
       assertSamePlaces(await early.page.evaluate(windowPlaces), module, `${width} px`);
       assert.equal(await ui.page.$(WindowShown) !== null, true);
