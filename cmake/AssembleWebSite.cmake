@@ -6,7 +6,8 @@
 # and proxies may keep them for good, and the page always gets its script, module and style from
 # one build. The service worker keeps the whole site in one cache per release (its name a hash of
 # every file), filled completely before it is used. The page carries the style inline; its
-# Content-Security-Policy allows its inline scripts by their hashes. Every file that compresses is written also as .gz and .br.
+# Content-Security-Policy allows its inline scripts by their hashes. Every file that compresses is
+# written also as .gz and .br.
 # In: PROGRAM_DIR SOURCES_DIR ICONS_DIR SITE_DIR MODULE GZIP WINDOW [BROTLI]
 cmake_minimum_required(VERSION 3.25)
 
