@@ -5,8 +5,9 @@
 # <release> is a hash of the three files in it, so a name never stands for two contents: browsers
 # and proxies may keep them for good, and the page always gets its script, module and style from
 # one build. The service worker keeps the whole site in one cache per release (its name a hash of
-# every file), filled completely before it is used. The page's Content-Security-Policy allows its
-# inline scripts by their hashes. Every file that compresses is written also as .gz and .br.
+# every file), filled completely before it is used. The page carries the style inline; its
+# Content-Security-Policy allows its inline scripts by their hashes. Every file that compresses is
+# written also as .gz and .br.
 # In: PROGRAM_DIR SOURCES_DIR ICONS_DIR SITE_DIR MODULE GZIP WINDOW [BROTLI]
 cmake_minimum_required(VERSION 3.25)
 
@@ -144,6 +145,15 @@ endif()
 file(READ "${WINDOW}" window)
 string(STRIP "${window}" window)
 string(REPLACE "${marker}" "${window}" page "${page}")
+# The style in the page itself: a stylesheet of its own would hold the first paint back by one more
+# round trip. The release keeps its copy, so that it stays whole and its name covers the style.
+set(style_link "<link rel=\"stylesheet\" href=\"${KUBATURNIK_WEB_RELEASE}/kubaturnik.css\">")
+string(FIND "${page}" "${style_link}" at)
+if(at LESS 0)
+  message(FATAL_ERROR "index.html does not link its style as ${style_link}")
+endif()
+file(READ "${SITE_DIR}/${KUBATURNIK_WEB_RELEASE}/kubaturnik.css" style)
+string(REPLACE "${style_link}" "<style>\n${style}</style>" page "${page}")
 inline_script_hashes("${page}" hashes)
 string(REPLACE "@KUBATURNIK_WEB_SCRIPT_HASHES@" "${hashes}" page "${page}")
 file(WRITE "${SITE_DIR}/index.html" "${page}")

@@ -12,8 +12,9 @@ export const Width = 'Ширина в миллиметрах:';
 export const Thickness = 'Толщина в миллиметрах:';
 export const Diameter = 'Диаметр в сантиметрах:';
 export const Quantity = 'Количество:';
-// The module's window once shown (the page's pre-rendered copy before it is inert).
-export const WindowShown = '.kbt-form:not([hidden]):not([inert])';
+// The module's window once shown (the page's pre-rendered copy before it is inert), and the copy
+// gone (hidden when the window shows, it is taken out once its paint is timed).
+export const WindowShown = ':root:not(:has(.kbt-prerendered)) .kbt-form:not([hidden]):not([inert])';
 
 // Runs in the page: finds elements by what they show.
 const pageHelpers = () => {

@@ -13,14 +13,24 @@ async function compose(ui, text) {
   await session.detach();
 }
 
-// Every control and text of the window as drawn: its box and the text's drawn size in pixels.
+// Every control and text of the window as drawn: its box, the text's drawn size in pixels and
+// the font size its text has (what an audit of legible text reads, blind to zoom), if it has text.
 function drawnControls() {
+  const textNodes = (element) => {
+    const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+    const nodes = [];
+    while (walker.nextNode())
+      if (walker.currentNode.textContent.trim())
+        nodes.push(walker.currentNode);
+    return nodes;
+  };
   return [...document.querySelectorAll('.kbt-group')].flatMap((group) =>
     [...group.querySelectorAll('.kbt-caption, .kbt-label, output, input, button, .kbt-combo-button')].map((e) => {
       const r = e.getBoundingClientRect();
       return { what: `${e.className || e.tagName} "${e.textContent || e.value || ''}"`, tag: e.tagName,
                arrow: e.classList.contains('kbt-combo-button'), width: r.width, height: r.height,
-               fontSize: parseFloat(getComputedStyle(e).fontSize) * e.currentCSSZoom };
+               fontSize: parseFloat(getComputedStyle(e).fontSize) * e.currentCSSZoom,
+               ownFontSizes: textNodes(e).map((t) => parseFloat(getComputedStyle(t.parentElement).fontSize)) };
     }));
 }
 
@@ -65,7 +75,7 @@ await runScenarios([
     },
   },
   {
-    name: 'a narrow screen scales each group box to its width: text of 15 px, targets of 24 px, rows to match',
+    name: 'a narrow screen scales each group box to its width: text of 15 px, in font size too, targets of 24 px, rows to match',
     language: 'ru-RU',
     width: 360,
     height: 740,
@@ -75,6 +85,8 @@ await runScenarios([
         assert.ok(width >= 340 && width <= 360, `group box ${width} px wide`);
       for (const control of await ui.page.evaluate(drawnControls)) {
         assert.ok(control.fontSize >= 15, `${control.what}: ${control.fontSize} px text`);
+        for (const size of control.ownFontSizes)
+          assert.ok(size >= 15, `${control.what}: a font size of ${size} px under the zoom`);
         if (control.tag !== 'LABEL' && control.tag !== 'OUTPUT' && control.tag !== 'SPAN' || control.arrow)
           assert.ok(control.width >= 24 && control.height >= 24, `${control.what}: ${control.width} x ${control.height}`);
       }
@@ -94,8 +106,10 @@ await runScenarios([
     width: 1280,
     height: 400,
     async run(ui) {
-      for (const control of await ui.page.evaluate(drawnControls))
+      for (const control of await ui.page.evaluate(drawnControls)) {
         assert.equal(control.fontSize, 11, control.what);
+        assert.ok(control.ownFontSizes.every((size) => size === 11), `${control.what}: ${control.ownFontSizes}`);
+      }
       await openList(ui, Logs, 'Диаметр в сантиметрах:');
       const view = await ui.page.evaluate(openListView, Logs, 'Диаметр в сантиметрах:');
       assertUnder(view, 'the open list');

@@ -41,6 +41,27 @@ function assertSamePlaces(copy, module, what) {
   }
 }
 
+// The page, noting every largest-paint candidate the browser reports and its first paint.
+async function openWatchingPaints(context, url) {
+  const page = await context.newPage();
+  await page.setViewport({ width: 360, height: 740 });
+  await page.evaluateOnNewDocument(() => {
+    window.kbtPaints = { first: null, largest: [] };
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries())
+        window.kbtPaints.largest.push({ time: entry.startTime, copy: Boolean(entry.element && entry.element.closest('.kbt-prerendered')) });
+    }).observe({ type: 'largest-contentful-paint', buffered: true });
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries())
+        if (entry.name === 'first-contentful-paint')
+          window.kbtPaints.first = entry.startTime;
+    }).observe({ type: 'paint', buffered: true });
+  });
+  await page.goto(url);
+  await page.waitForSelector(WindowShown);
+  return new PageDriver(page);
+}
+
 const sizes = [[1280, 400], [360, 740]];
 
 await runScenarios([
@@ -65,6 +86,18 @@ await runScenarios([
       assert.deepEqual(await ui.page.evaluate((f) => [f.value, document.activeElement === f], field), ['1', false]);
     },
   },
+  {
+    name: "the page's largest paint is its first, the pre-rendered window's, which the module's does not outdo",
+    language: 'ru-RU',
+    open: openWatchingPaints,
+    async run(ui) {
+      // Two frames after the module's window, whose paint the browser would report by then.
+      await ui.page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+      await ui.page.waitForFunction(() => kbtPaints.first !== null && kbtPaints.largest.length > 0);
+      const paints = await ui.page.evaluate(() => kbtPaints);
+      assert.deepEqual(paints.largest, [{ time: paints.first, copy: true }]);
+    },
+  },
   ...sizes.map(([width, height]) => ({
     name: `at ${width} pixels the module's window stands where the pre-rendered one stood, which then is gone`,
     language: 'ru-RU',
@@ -72,7 +105,10 @@ await runScenarios([
     height,
     async run(ui) {
       const module = await ui.page.evaluate(windowPlaces);
-      assert.equal(await ui.page.evaluate(() => document.querySelectorAll('.kbt-prerendered').length), 0);
+      // Hidden at once, the copy is taken out once the browser has timed its paint.
+      assert.equal(await ui.page.evaluate(() => [...document.querySelectorAll('.kbt-prerendered')]
+        .every((copy) => getComputedStyle(copy).visibility === 'hidden')), true);
+      await ui.page.waitForFunction(() => document.querySelectorAll('.kbt-prerendered').length === 0);
       const early = await openWithoutModule(ui.page.browserContext(), ui.page.url(), width, height);
       assertSamePlaces(await early.page.evaluate(windowPlaces), module, `${width} px`);
       assert.equal(await ui.page.$(WindowShown) !== null, true);

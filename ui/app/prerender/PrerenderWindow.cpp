@@ -61,6 +61,12 @@ std::string Escaped(const std::string& text)
     return out;
 }
 
+// Shown text in its own span, as the page shows it (page/Controls.js: showText).
+std::string Text(const std::string& text)
+{
+    return text.empty() ? std::string() : "<span class=\"kbt-text\">" + Escaped(text) + "</span>";
+}
+
 std::string Place(const TControlLayout& control)
 {
     return "left:" + std::to_string(control.Left) + "px;top:" + std::to_string(control.Top) + "px;width:" +
@@ -84,7 +90,7 @@ std::string ControlHtml(const ui::TFormLayout& form, const TControlLayout& contr
         // As wide as its text, and at least as the page measures it.
         return "<label class=\"kbt-label\" style=\"" + Place(control) + ";width:auto;min-width:" +
                std::to_string(CaptionWidth(control.Caption)) + "px;" + Font(form, control.Bold) + "\">" +
-               Escaped(control.Caption) + "</label>";
+               Text(control.Caption) + "</label>";
     case TControlClass::ComboBox:
         return "<div class=\"kbt-combo\"" + style + "><input class=\"kbt-combo-edit\" type=\"text\" value=\"" +
                Escaped(control.Items.empty() ? "" : control.Items.front()) +
@@ -93,7 +99,7 @@ std::string ControlHtml(const ui::TFormLayout& form, const TControlLayout& contr
         return "<input class=\"kbt-edit\" type=\"text\" inputmode=\"numeric\" value=\"" + Escaped(control.Caption) +
                "\"" + style + ">";
     case TControlClass::Button:
-        return "<button class=\"kbt-button\" type=\"button\"" + style + ">" + Escaped(control.Caption) + "</button>";
+        return "<button class=\"kbt-button\" type=\"button\"" + style + ">" + Text(control.Caption) + "</button>";
     case TControlClass::GroupBox: // holds the others
     case TControlClass::Grid:     // the main window has none
         break;
@@ -137,7 +143,7 @@ std::string WindowHtml(const ui::TFormLayout& form)
     for (const TControlLayout* group : groups) {
         html += "<div class=\"kbt-group\" role=\"group\" style=\"" + Place(*group) + ";--kbt-width:" +
                 std::to_string(group->Width) + "\"><div class=\"kbt-frame-line\"></div><span class=\"kbt-caption\" style=\"" +
-                Font(form, true) + "\">" + Escaped(group->Caption) + "</span>";
+                Font(form, true) + "\">" + Text(group->Caption) + "</span>";
         std::vector<const TControlLayout*> inside;
         for (const TControlLayout& control : form.Controls)
             if (control.Parent == group->Name)

@@ -66,7 +66,7 @@ public:
     }
 
     void SetBounds(const TRect& bounds) override { SetCssBounds(Outer(), bounds); }
-    void SetText(const std::string& text) override { Batch().Set(Outer(), "textContent", text); }
+    void SetText(const std::string& text) override { Batch().Call("showText", TElementRef{Outer()}, text); }
     void SetFont(const TFont& font) override { SetCssFont(Outer(), font); }
     void SetVisible(bool visible) override { Batch().Set(Outer(), "hidden", !visible); }
     void SetEnabled(bool enabled) override { Batch().Set(Focusable(), "disabled", !enabled); }

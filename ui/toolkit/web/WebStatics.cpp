@@ -22,7 +22,7 @@ public:
         Batch().CallOn(Outer(), "appendChild", TElementRef{caption_});
     }
 
-    void SetText(const std::string& text) override { Batch().Set(caption_, "textContent", text); }
+    void SetText(const std::string& text) override { Batch().Call("showText", TElementRef{caption_}, text); }
     void SetFont(const TFont& font) override { SetCssFont(caption_, font); }
     // A narrow page scales each group box to its own width.
     void SetBounds(const TRect& bounds) override

@@ -113,6 +113,18 @@
   };
 
   // A label is at least as wide as the layer measured it, and as wide as the browser draws it.
+  // An element's text, in a span of its own: on a narrow screen the span undoes its group box's
+  // zoom and takes the drawn size as its font size (kubaturnik.css), so that the text is as large
+  // as it looks to whatever reads font sizes. Prerendered text has the same span.
+  page.showText = function (element, text) {
+    element.textContent = '';
+    if (!text)
+      return;
+    var span = element.appendChild(document.createElement('span'));
+    span.className = 'kbt-text';
+    span.textContent = text;
+  };
+
   page.placeLabel = function (element, left, top, width, height) {
     page.place(element, left, top, width, height);
     element.style.width = 'auto';
@@ -123,18 +135,19 @@
   // keeps the whole as its tooltip and as visually hidden text, the one a screen reader reads (and
   // a result announces); the shown part is hidden from it.
   page.showLabelText = function (label, whole, shown) {
-    label.textContent = '';
     if (shown === whole) {
-      label.textContent = whole;
+      page.showText(label, whole);
       label.removeAttribute('title');
       return;
     }
+    label.textContent = '';
     label.title = whole;
     var drawn = label.appendChild(document.createElement('span'));
+    drawn.className = 'kbt-text';
     drawn.setAttribute('aria-hidden', 'true');
     drawn.textContent = shown;
     var read = label.appendChild(document.createElement('span'));
-    read.className = 'kbt-whole-text';
+    read.className = 'kbt-whole-text kbt-text';
     read.style.cssText = 'position: absolute; left: 0; top: 0; width: 1px; height: 1px; overflow: hidden;' +
                          ' clip-path: inset(50%); white-space: nowrap;';
     read.textContent = whole;

@@ -58,6 +58,34 @@
     return mark.length === 1 && mark.charCodeAt(0) < 128 ? mark.charCodeAt(0) : 46;
   };
 
+  // The window the page showed while the module started (index.html) makes way for this one: it
+  // is hidden at once and taken out of the page once the browser has timed its paint. A copy
+  // removed before that would lose its paint's time, and the browser would count the module's
+  // window, painted later, as the page's largest paint.
+  page.retirePrerendered = function () {
+    var copies = [].slice.call(document.querySelectorAll('.kbt-prerendered'));
+    if (!copies.length)
+      return;
+    var observer = null;
+    function remove() {
+      if (observer)
+        observer.disconnect();
+      removeEventListener('pointerdown', remove, true);
+      removeEventListener('keydown', remove, true);
+      copies.forEach(function (copy) { copy.remove(); });
+    }
+    copies.forEach(function (copy) { copy.classList.add('kbt-retired'); });
+    var timed = typeof PerformanceObserver !== 'undefined' && PerformanceObserver.supportedEntryTypes &&
+                PerformanceObserver.supportedEntryTypes.indexOf('largest-contentful-paint') >= 0;
+    // A hidden page times no paint, and after the first input the browser stops timing them.
+    if (!timed || document.visibilityState !== 'visible')
+      return remove();
+    observer = new PerformanceObserver(remove);
+    observer.observe({ type: 'largest-contentful-paint', buffered: true });
+    addEventListener('pointerdown', remove, true);
+    addEventListener('keydown', remove, true);
+  };
+
   // A window is shown once the decimal mark is known: nothing in it may be read or written with
   // a stand-in mark. If the worker has not answered, the program reads the mark now (the change
   // of settings comes before the window shows).
@@ -65,8 +93,7 @@
     if (markPending())
       kubaturnikDecimalMark.settle();
     page.orderByPlace(form);
-    // The window the page showed while the module started (index.html) makes way for this one.
-    [].forEach.call(document.querySelectorAll('.kbt-prerendered'), function (copy) { copy.remove(); });
+    page.retirePrerendered();
     form.hidden = false;
     page.fitText(form);
   };
