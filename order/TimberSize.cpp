@@ -99,8 +99,11 @@ TSize ReadLog(const TSizePick& pick)
     const calc::TLogSizes& sizes = calc::RoundLogSizes();
     TSize size;
     size.Kind = pick.Kind;
-    size.LogLength = calc::ToDouble(calc::TextToDecimal(pick.Length, kLogLengthMark));
+    // Read first, so that a text that is no number fails as the main window's Calculate fails; a
+    // number that is no entry of the list (a file's "1E4000") is refused before it is narrowed.
+    const calc::Extended length = calc::TextToDecimal(pick.Length, kLogLengthMark);
     size.LogColumn = EntryIndex(sizes.Lengths, pick.Length, pick.Kind, "длина");
+    size.LogLength = calc::ToDouble(length);
     size.Diameter = calc::TextToInteger(pick.Diameter);
     // The rows are the whole centimetres in order: the entry is found by its number.
     const std::int64_t guess = std::int64_t{size.Diameter} - calc::TLogVolumeTable::kFirstDiameter;

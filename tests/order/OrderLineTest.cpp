@@ -152,6 +152,9 @@ TEST(OrderLine, FailsAtTheFirstTextThatDoesNotRead)
     ExpectFailure<OrderError>(Beam("8", "100", "100", "1"), "'8' нет в списке: длина бруса.");
     ExpectFailure<OrderError>(Log("8,0", "20", "1"), "'8,0' нет в списке: длина бревна.");
     ExpectFailure<OrderError>(Log("8", "101", "1"), "'101' нет в списке: диаметр бревна.");
+    // Found by the file reader's fuzzer: a length that reads but overflows a double is refused as no
+    // entry of the list, before it is narrowed.
+    ExpectFailure<OrderError>(Log("1E4000", "20", "1"), "'1E4000' нет в списке: длина бревна.");
     // Then the count, then the price.
     ExpectFailure<ConversionError>(Board("150", "50", "10a", "x"), "'10a' is not a valid integer value");
     ExpectFailure<OrderError>(Board("150", "50", "-10", "x"), "'-10' — количество штук пишется только цифрами.");
