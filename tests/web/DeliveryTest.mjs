@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { launchBrowser } from './Browser.mjs';
 import { Beams, Boards, PageDriver, WindowShown } from './PageDriver.mjs';
 import { releaseOf, writeOtherRelease } from './OtherRelease.mjs';
-import { reportScenarios, runScenario } from './ScenarioRun.mjs';
+import { reportScenarios, runScenario } from './ScenarioRunner.mjs';
 import { serveFolder } from './StaticSite.mjs';
 
 const Window = WindowShown; // the module's own window, not the pre-rendered copy

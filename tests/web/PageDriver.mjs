@@ -43,26 +43,26 @@ const pageHelpers = () => {
       return document.getElementById(input.getAttribute('aria-controls'));
     },
     // A control of the control map: { kind, group, name }.
-    find(spec) {
-      switch (spec.kind) {
-      case 'group': return this.group(spec.group);
-      case 'list': case 'field': return this.control(spec.group, spec.name);
-      case 'button': return this.group(spec.group).querySelector('button');
-      case 'result': return this.result(spec.group);
+    find(placement) {
+      switch (placement.kind) {
+      case 'group': return this.group(placement.group);
+      case 'list': case 'field': return this.control(placement.group, placement.name);
+      case 'button': return this.group(placement.group).querySelector('button');
+      case 'result': return this.result(placement.group);
       default: {
-        const label = [...this.group(spec.group).querySelectorAll('label')].find((l) => l.textContent === spec.name);
+        const label = [...this.group(placement.group).querySelectorAll('label')].find((l) => l.textContent === placement.name);
         if (!label)
-          throw new Error(`no label "${spec.name}" in "${spec.group}"`);
+          throw new Error(`no label "${placement.name}" in "${placement.group}"`);
         return label;
       }
       }
     },
     // What a control of the map shows: a field's or list's text, a label's drawn text.
-    shownBy(spec) {
-      const element = this.find(spec);
-      if (spec.kind === 'list' || spec.kind === 'field')
+    shownBy(placement) {
+      const element = this.find(placement);
+      if (placement.kind === 'list' || placement.kind === 'field')
         return element.value;
-      if (spec.kind === 'result' || spec.kind === 'label')
+      if (placement.kind === 'result' || placement.kind === 'label')
         return this.shown(element);
       return element.textContent;
     },
@@ -207,7 +207,7 @@ export class PageDriver {
   }
 
   // Plays one row of the scenario table: the list of its failed expectations, each naming its line;
-  // a step it cannot play throws. `controls`: the control map, { form: { name: spec } }.
+  // a step it cannot play throws. `controls`: the control map, { form: { name: placement } }.
   async playScenario(row, controls) {
     return new ScenarioPlay(this, row, controls).run();
   }
@@ -307,25 +307,25 @@ class ScenarioPlay {
     return Number(word);
   }
 
-  spec(index) {
+  placement(index) {
     const name = this.word(index);
     const [form, control] = name.includes('.') ? name.split('.') : [this.row.form, name];
-    const spec = (this.controls[form] || {})[control];
-    if (!spec)
+    const placement = (this.controls[form] || {})[control];
+    if (!placement)
       throw new Error(`no control ${name}`);
-    return spec;
+    return placement;
   }
 
   element(index) {
-    return this.ui.handle((s) => kbtTest.find(s), this.spec(index));
+    return this.ui.handle((s) => kbtTest.find(s), this.placement(index));
   }
 
   // The layout name of the control with the focus, or "none".
   focused() {
-    return this.ui.page.evaluate((specs) => {
-      const found = Object.entries(specs).find(([, spec]) => {
+    return this.ui.page.evaluate((placements) => {
+      const found = Object.entries(placements).find(([, placement]) => {
         try {
-          return kbtTest.find(spec) === document.activeElement;
+          return kbtTest.find(placement) === document.activeElement;
         } catch {
           return false;
         }
@@ -368,13 +368,13 @@ class ScenarioPlay {
     }
     case 'pick': {
       this.words(2);
-      const spec = this.spec(0);
-      await ui.pick(spec.group, spec.name, this.text(1));
+      const placement = this.placement(0);
+      await ui.pick(placement.group, placement.name, this.text(1));
       break;
     }
     case 'select-all':
       this.words(1);
-      await ui.page.evaluate((s) => { const input = kbtTest.find(s); input.focus(); input.select(); }, this.spec(0));
+      await ui.page.evaluate((s) => { const input = kbtTest.find(s); input.focus(); input.select(); }, this.placement(0));
       return;
     case 'paste':
     case 'cut':
@@ -393,7 +393,7 @@ class ScenarioPlay {
         throw new Error('wants a key and the controls');
       const walked = [];
       for (let i = 1; i < step.words.length; ++i) {
-        this.spec(i);
+        this.placement(i);
         await this.press(this.word(0));
         walked.push(await this.focused());
       }
@@ -433,12 +433,12 @@ class ScenarioPlay {
     switch (step.verb) {
     case 'expect-text':
       this.words(2);
-      this.expect(await ui.page.evaluate((s) => kbtTest.shownBy(s), this.spec(0)), this.text(1));
+      this.expect(await ui.page.evaluate((s) => kbtTest.shownBy(s), this.placement(0)), this.text(1));
       return;
     case 'expect-cut': {
       this.words(2);
       const whole = this.text(1);
-      const view = await ui.resultView(this.spec(0).group);
+      const view = await ui.resultView(this.placement(0).group);
       const begun = view.shown.endsWith(Ellipsis) ? view.shown.slice(0, -Ellipsis.length) : null;
       this.expect(begun !== null && begun !== '' && whole.startsWith(begun), true, `"${view.shown}" cuts ${whole}`);
       this.expect(view.tooltip, whole, 'tooltip');
@@ -451,15 +451,15 @@ class ScenarioPlay {
       const state = await ui.page.evaluate((s) => {
         const input = kbtTest.find(s);
         return [input.value, input.selectionStart, input.selectionEnd - input.selectionStart];
-      }, this.spec(0));
+      }, this.placement(0));
       this.expect(state, [this.text(1), this.number(2), this.number(3)]);
       return;
     }
     case 'expect-entry': {
       this.words(2);
-      const spec = this.spec(0);
+      const placement = this.placement(0);
       const entry = this.textOrNone(1);
-      this.expect(await ui.selectedEntry(spec.group, spec.name), entry === '' ? null : entry);
+      this.expect(await ui.selectedEntry(placement.group, placement.name), entry === '' ? null : entry);
       return;
     }
     case 'expect-focus':
@@ -472,7 +472,7 @@ class ScenarioPlay {
       return;
     case 'expect-tooltip':
       this.words(2);
-      this.expect(await ui.page.evaluate((s) => kbtTest.find(s).getAttribute('title') || '', this.spec(0)),
+      this.expect(await ui.page.evaluate((s) => kbtTest.find(s).getAttribute('title') || '', this.placement(0)),
                   this.textOrNone(1));
       return;
     case 'expect-clipboard':
