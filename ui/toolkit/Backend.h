@@ -6,11 +6,13 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ui/toolkit/Peers.h"
+#include "ui/toolkit/Printing.h"
 #include "ui/toolkit/Types.h"
 
 namespace toolkit::backend {
@@ -23,6 +25,17 @@ struct InformationBoxRequest {
     std::string Caption;
     std::string Text;
     std::function<void()> CopyRequested;
+};
+
+// The question box: a question with Да, Нет and Отмена; Escape and the close button answer Отмена.
+enum class TAnswer { Yes, No, Cancel };
+
+// A file dialog for one kind of file: the system's own, modal to the whole program.
+struct FileDialogRequest {
+    std::string Title;        // the dialog's caption
+    std::string FileName;     // the name (or path) it starts with; "" for none
+    std::string FilterName;   // the kind's name in the dialog's list, e.g. "Смета (*.csv)"
+    std::string Extension;    // without the dot; added to a typed name that has none
 };
 
 class Backend {
@@ -77,9 +90,46 @@ public:
         (void)at, (void)where, (void)items, (void)chosen;
     }
 
+    // The question box, modal to the whole program like the other boxes; the caption is the
+    // application's title. A backend without one answers Cancel, so that nothing is lost.
+    virtual TAnswer AskYesNoCancel(const std::string& caption, const std::string& text)
+    {
+        (void)caption, (void)text;
+        return TAnswer::Cancel;
+    }
+
+    // ---- Files and printing (desktop backends; the page keeps and offers files its own way)
+    // The path the user chose, std::nullopt when the dialog was cancelled. A backend without file
+    // dialogs chooses none.
+    virtual std::optional<std::string> ChooseFileToSave(const FileDialogRequest& request)
+    {
+        (void)request;
+        return std::nullopt;
+    }
+    virtual std::optional<std::string> ChooseFileToOpen(const FileDialogRequest& request)
+    {
+        (void)request;
+        return std::nullopt;
+    }
+    // Shows the system's print dialog and prints the request's pages on the chosen printer. False
+    // when the user cancelled (or the backend cannot print); throws std::runtime_error with a
+    // message for the user when printing fails.
+    virtual bool Print(const TPrintRequest& request)
+    {
+        (void)request;
+        return false;
+    }
+
     // ---- Services
     // Throws std::runtime_error("Cannot open clipboard") when the clipboard cannot be opened.
     virtual void SetClipboardText(const std::string& text) = 0;
+    // Plain text and the same as an HTML fragment (a table, for spreadsheets), where the platform's
+    // clipboard holds both; by default the text alone. Throws as SetClipboardText.
+    virtual void SetClipboardTextAndHtml(const std::string& text, const std::string& html)
+    {
+        (void)html;
+        SetClipboardText(text);
+    }
     virtual void Beep() = 0;
     // The full path of the running executable, and the separator of its folders.
     virtual std::string ExecutablePath() = 0;

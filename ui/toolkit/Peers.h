@@ -66,6 +66,9 @@ public:
     // Commands of the form's own at the foot of its window menu (Alt+Space), reported through
     // FormEvents::WindowMenuItemChosen. Where the window menu is the platform's alone, none.
     virtual void SetWindowMenuItems(const std::vector<std::string>&) {}
+    // Whether files dragged from the file manager may be dropped on the form, reported through
+    // FormEvents::FilesDropped. A backend without dropping takes none.
+    virtual void SetAcceptsDroppedFiles(bool) {}
 };
 
 class ContextMenuEvents;
@@ -138,6 +141,8 @@ public:
     virtual void ShortCutPressed(const TShortCut& key) noexcept = 0;
     // The item of SetWindowMenuItems at that index.
     virtual void WindowMenuItemChosen(int index) noexcept = 0;
+    // Files dropped on the form (SetAcceptsDroppedFiles), their local paths in the order dropped.
+    virtual void FilesDropped(const std::vector<std::string>& paths) noexcept { static_cast<void>(paths); }
 protected:
     ~FormEvents() = default;
 };
