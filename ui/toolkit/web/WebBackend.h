@@ -11,6 +11,7 @@
 #include "ui/toolkit/Backend.h"
 #include "ui/toolkit/web/WebEvents.h"
 #include "ui/toolkit/web/WebPeer.h"
+#include "ui/toolkit/web/WebPopupMenu.h"
 
 namespace toolkit::web {
 
@@ -42,6 +43,11 @@ public:
 
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     void ShowInformationBox(const backend::InformationBoxRequest& request) override;
+    void ShowPopupMenu(backend::ControlPeer& at, const TPoint& where, const std::vector<std::string>& items,
+                       std::function<void(int chosen)> chosen) override
+    {
+        popupMenu_.Open(at, where, items, std::move(chosen));
+    }
 
     void SetClipboardText(const std::string& text) override;
     void Beep() override;
@@ -60,6 +66,7 @@ private:
     void RunModal(const val& dialog, const val& button, const std::function<void()>& copy);
 
     TEventLink link_;
+    TWebPopupMenu popupMenu_;
     std::function<void()> settingsChanged_;
     // Text widths by font and text, as the page measured them.
     std::unordered_map<std::string, int> widths_;

@@ -13,8 +13,44 @@
     return document.getElementById('kubaturnik') || document.body;
   }
 
-  page.placeWindow = function (form) {
-    windowPlace().appendChild(form);
+  // The main window stands in the page as it is; any other window in a section of its own, under
+  // a caption bar with its close button (a page's window is closed there, Alt+F4 being the
+  // browser's).
+  page.placeWindow = function (form, main) {
+    if (main) {
+      form.classList.add('kbt-main-window');
+      windowPlace().appendChild(form);
+      return;
+    }
+    var section = document.createElement('section');
+    section.className = 'kbt-window';
+    section.id = page.newId('kbt-window-');
+    var bar = document.createElement('div');
+    bar.className = 'kbt-window-caption';
+    var title = document.createElement('h2');
+    title.id = section.id + '-caption';
+    section.setAttribute('aria-labelledby', title.id);
+    var close = document.createElement('button');
+    close.type = 'button';
+    close.className = 'kbt-window-close';
+    close.addEventListener('click', function () {
+      if (form.kbtTarget)
+        send(Kind.CloseWindow, form.kbtTarget.peer, 0);
+    });
+    bar.appendChild(title);
+    bar.appendChild(close);
+    section.appendChild(bar);
+    section.appendChild(form);
+    windowPlace().appendChild(section);
+    form.kbtCaption = title;
+    form.kbtClose = close;
+    parts.windowPlaced(form);
+  };
+
+  page.setWindowCaption = function (form, caption) {
+    form.kbtCaption.textContent = caption;
+    form.kbtClose.setAttribute('aria-label', 'Закрыть: ' + caption);
+    parts.windowNamed(form, caption);
   };
 
   // A window's shortcuts (Ctrl+E ...) are the window's wherever its focus is: taken on the way
