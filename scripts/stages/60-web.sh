@@ -27,7 +27,7 @@ diff -r "$site" "$installed/share/kubaturnik/web"
 # the map from the table's control names to what the page shows.
 scripts/npm-ci-locked tests/web
 node tests/web/ScenarioTableTest.mjs
-node tests/web/PageTest.mjs "$site" --controls="$build/tests/ui/web/Form1Controls.json"
+node tests/web/PageTest.mjs "$site" --controls="$build/tests/ui/web/ControlMap.json"
 # How the site reaches the browser: whole releases, an update broken off, a page that cannot
 # start, the server's compressed files and cache lifetimes, the page's policy.
 node tests/web/DeliveryTest.mjs "$site"

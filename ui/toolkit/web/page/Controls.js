@@ -54,11 +54,13 @@
   };
 
   // A window's shortcuts (Ctrl+E ...) are the window's wherever its focus is: taken on the way
-  // down, before any control of it sees the key.
+  // down, before any control of it sees the key. The main window's are the page's too, when the
+  // focus is in no control. The browser keeps some keys for itself (Ctrl+N, Ctrl+W, Ctrl+T): a page
+  // never sees them, and the window's buttons do what they would.
   page.listenToWindow = function (form, target) {
     form.kbtShortCuts = [];
     form.kbtTarget = target;
-    form.addEventListener('keydown', function (event) {
+    function onKey(event) {
       if (event.altKey || event.metaKey || !/^Key[A-Z]$/.test(event.code))
         return;
       var packed = event.code.charCodeAt(3) * 4 + (event.ctrlKey ? 1 : 0) + (event.shiftKey ? 2 : 0);
@@ -67,7 +69,12 @@
       event.preventDefault();
       event.stopPropagation();
       send(Kind.ShortCut, target.peer, packed);
-    }, true);
+    }
+    form.addEventListener('keydown', onKey, true);
+    document.addEventListener('keydown', function (event) {
+      if (event.target === document.body && form.classList.contains('kbt-main-window'))
+        onKey(event);
+    });
   };
 
   // "69,90": key * 4 + 1 for Ctrl + 2 for Shift.

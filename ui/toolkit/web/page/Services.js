@@ -116,7 +116,7 @@
   }
 
   page.hideWindow = function (form) {
-    var hadFocus = form.contains(document.activeElement);
+    var hadFocus = (form.closest('.kbt-window') || form).contains(document.activeElement);
     form.hidden = true;
     if (form.classList.contains('kbt-main-window'))
       return;
