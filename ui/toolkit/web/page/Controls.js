@@ -44,7 +44,6 @@
     windowPlace().appendChild(section);
     form.kbtCaption = title;
     form.kbtClose = close;
-    parts.windowPlaced(form);
   };
 
   page.setWindowCaption = function (form, caption) {
@@ -104,6 +103,8 @@
       bar.appendChild(link);
     });
     bar.hidden = !lines;
+    if (form.classList.contains('kbt-main-window'))
+      parts.commandsShown(form, [].map.call(bar.children, function (link) { return link.textContent; }));
   };
 
   // Beside the window, in the page's landmark (a drop-down part, which no group box may cut).
