@@ -66,7 +66,7 @@ void PrintForm(const ui::TFormLayout& form)
         const bool group = control.Class == ui::TControlClass::GroupBox;
         std::string name = captioned ? CaptionOf(form, control.Name) : control.Caption;
         if (name.empty())
-            name = control.AccessibleDescription;
+            name = !control.AccessibleName.empty() ? control.AccessibleName : control.AccessibleDescription;
         std::printf("%s  %s: {\"kind\": \"%s\", \"form\": %s, \"group\": %s, \"name\": %s", separator,
                     Quoted(control.Name).c_str(), KindOf(form, control), Quoted(form.Caption).c_str(),
                     Quoted(group ? control.Caption : parent != nullptr ? parent->Caption : "").c_str(), Quoted(name).c_str());

@@ -85,6 +85,8 @@
   // Windows); a command's closing "…" is a menu's habit and goes.
   page.setWindowCommands = function (form, lines) {
     var bar = form.kbtCommands;
+    if (!bar && !lines)
+      return;
     if (!bar) {
       bar = document.createElement('nav');
       bar.className = 'kbt-window-commands';

@@ -130,9 +130,10 @@
       if (fields[columns])
         row.setAttribute('aria-description', fields[columns]);
       row.style.height = rowHeight + 'px';
+      // The first column (the line's number) heads its row for a screen reader.
       for (var c = 0; c < columns; ++c) {
         var cell = row.appendChild(document.createElement('td'));
-        cell.setAttribute('role', 'gridcell');
+        cell.setAttribute('role', c === 0 ? 'rowheader' : 'gridcell');
         cell.style.textAlign = table.kbtAlign[c];
         cell.textContent = fields[c] || '';
       }

@@ -89,7 +89,7 @@
     next.focus();
   }
 
-  // Below and right of the point, kept on the screen.
+  // Below and right of the point, kept on the screen; placed within the page's landmark.
   function place(menu, anchor, x, y) {
     var left, top;
     if (pointAsked) {
@@ -101,8 +101,11 @@
       left = rect.left + scrollX + (x < 0 ? 0 : x);
       top = (x < 0 ? rect.bottom : rect.top + y) + scrollY;
     }
-    menu.style.left = Math.max(scrollX, Math.min(left, scrollX + innerWidth - menu.offsetWidth)) + 'px';
-    menu.style.top = Math.max(scrollY, Math.min(top, scrollY + innerHeight - menu.offsetHeight)) + 'px';
+    left = Math.max(scrollX, Math.min(left, scrollX + innerWidth - menu.offsetWidth));
+    top = Math.max(scrollY, Math.min(top, scrollY + innerHeight - menu.offsetHeight));
+    var origin = menu.offsetParent ? menu.offsetParent.getBoundingClientRect() : { left: -scrollX, top: -scrollY };
+    menu.style.left = (left - origin.left - scrollX) + 'px';
+    menu.style.top = (top - origin.top - scrollY) + 'px';
   }
 
   // lines: the items' captions, one a line.
@@ -128,16 +131,25 @@
       if (open && open.menu === menu && !(event.relatedTarget && menu.contains(event.relatedTarget)) && event.relatedTarget)
         close(false);
     });
-    document.body.appendChild(menu);
+    page.appendToPage(menu);
     place(menu, anchor, x, y);
     open = { menu: menu, focusBefore: focusBefore, target: target };
     document.addEventListener('pointerdown', pressedOutside, true);
     menu.firstChild.focus({ preventScroll: true });
   };
 
+  function inField(event) {
+    return event.target.closest('.kbt-edit, .kbt-combo, .kbt-grid');
+  }
+
   page.listenToBoxMenu = function (box, target) {
+    // A right press on a label or the background leaves the focus where it is.
+    box.addEventListener('mousedown', function (event) {
+      if (event.button === 2 && !inField(event))
+        event.preventDefault();
+    });
     box.addEventListener('contextmenu', function (event) {
-      if (event.target.closest('.kbt-edit, .kbt-combo, .kbt-grid'))
+      if (inField(event))
         return; // the field's own menu: copy, paste ...
       event.preventDefault();
       if (event.button === 2 || event.pointerType === 'touch' || event.pointerType === 'pen')
