@@ -389,7 +389,7 @@ class ScenarioPlay {
         const form = document.activeElement && document.activeElement.closest('.kbt-form');
         return form && form.kbtClose ? form.kbtClose : null;
       });
-      if (!(await this.ui.page.evaluate((c) => c !== null, close)))
+      if (!(await this.present(close)))
         throw new Error('the focus is in no window with a close button');
       await close.click();
       return;
@@ -398,11 +398,16 @@ class ScenarioPlay {
     await this.ui.press(key, modifiers);
   }
 
+  // Whether a handle found an element (a search in the page gives null for none).
+  present(handle) {
+    return this.ui.page.evaluate((element) => element !== null, handle);
+  }
+
   // The grid's Nth row as it stands on the page (in sight).
   async gridRow(index) {
     const n = this.number(index + 1);
     const row = await this.ui.handle((s, k) => kbtTest.row(kbtTest.find(s), k), this.placement(index), n);
-    if (!(await this.ui.page.evaluate((r) => r !== null, row)))
+    if (!(await this.present(row)))
       throw new Error(`no row ${n} in sight`);
     return row;
   }
@@ -476,7 +481,7 @@ class ScenarioPlay {
     case 'choose': {
       this.words(1);
       const item = await ui.handle((t) => (kbtTest.menu() || []).find((i) => i.textContent === t) || null, this.text(0));
-      if (!(await ui.page.evaluate((i) => i !== null, item)))
+      if (!(await this.present(item)))
         throw new Error('no such item in an open menu');
       await item.click();
       break;
