@@ -1,6 +1,7 @@
 // Controls that take no input: the group box (a named group with its caption on its frame line,
-// and its context menu) and the label (static text). A label that a caption names is a result: an <output>, whose
-// changes a screen reader announces politely (its implicit status role), named by that caption.
+// and its context menu) and the label (static text). A label that a caption names is a result: an
+// <output>, whose changes a screen reader announces politely (its implicit status role), named by
+// that caption.
 
 #include "ui/toolkit/web/WebControls.h"
 #include "ui/toolkit/web/WebPeer.h"
