@@ -212,6 +212,12 @@ public:
     std::function<void(FakeBox&)> BoxOpened;
     std::string Clipboard;
     int Beeps = 0;
+    // The user's session ends (the system's logout).
+    void EndSession()
+    {
+        if (endOfSession_)
+            endOfSession_();
+    }
     // Answer the question box and the file dialogs; with none set, every question is cancelled
     // and every dialog chooses nothing.
     std::function<toolkit::backend::TAnswer(const std::string& caption, const std::string& text)> QuestionAsked;
