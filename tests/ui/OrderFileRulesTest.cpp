@@ -42,7 +42,7 @@ TEST(OpenFailureText, NamesTheFileAndTheLineOnce)
               "Смета не открыта из «/a/b.csv». Файл больше 1 МиБ: в нём 1 048 577 байт.");
 }
 
-TEST(ReadCommandLine, OrderAloneShowsTheWindowAndAFileAfterItIsOpened)
+TEST(ReadCommandLine, OrderAloneShowsTheWindowAndAFileIsOpenedInIt)
 {
     struct TCase {
         std::vector<std::string_view> Arguments;
@@ -54,7 +54,8 @@ TEST(ReadCommandLine, OrderAloneShowsTheWindowAndAFileAfterItIsOpened)
         {{"--order"}, true, ""},
         {{"--order", "/a/смета.csv"}, true, "/a/смета.csv"},
         {{"--order", "--other"}, true, ""},
-        {{"/a/b.csv"}, false, ""},
+        {{"/a/b.csv"}, true, "/a/b.csv"},
+        {{"--other"}, false, ""},
     };
     for (const TCase& c : cases) {
         const ui::TStartRequest request = ui::ReadCommandLine(c.Arguments);
