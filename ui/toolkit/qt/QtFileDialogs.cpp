@@ -1,6 +1,7 @@
 // The file dialogs: Qt's own (the desktop's where a platform theme gives one), modal to the
 // program as the boxes are.
 
+#include <QDir>
 #include <QFileDialog>
 
 #include "ui/toolkit/qt/QtBackend.h"
@@ -20,6 +21,9 @@ std::optional<std::string> Run(QtBackend& backend, const backend::FileDialogRequ
     dialog.setWindowTitle(ToQt(request.Title));
     dialog.setNameFilter(ToQt(request.FilterName));
     dialog.setDefaultSuffix(ToQt(request.Extension));
+    // A bare name starts in the user's home, not in whatever folder the program was started from.
+    if (request.FileName.find('/') == std::string::npos)
+        dialog.setDirectory(QDir::homePath());
     if (!request.FileName.empty())
         dialog.selectFile(ToQt(request.FileName));
     backend.RunModal(dialog);
