@@ -195,6 +195,10 @@ protected:
             return;
         }
         menuKeyAnswered_ = false;
+        if (event->matches(QKeySequence::Copy)) {
+            events_.KeyCommand(TGridKey::Copy);
+            return;
+        }
         if (modifiers == Qt::NoModifier) {
             switch (event->key()) {
             case Qt::Key_Insert: events_.KeyCommand(TGridKey::Insert); return;
