@@ -220,6 +220,14 @@ protected:
         QTableView::keyReleaseEvent(event);
     }
 
+    // The menu that the key opened takes its release: the grid's next Menu key is a new one.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        if (event->reason() == Qt::PopupFocusReason)
+            menuKeyAnswered_ = false;
+        QTableView::focusInEvent(event);
+    }
+
     void contextMenuEvent(QContextMenuEvent* event) override
     {
         if (event->reason() == QContextMenuEvent::Keyboard) {
