@@ -104,6 +104,9 @@ public:
     const order::TOrder& Order() const { return order_; }
     // Writes every figure again (the decimal mark may have changed).
     void ShowFigures();
+    // Ctrl+C in the grid, «Копировать» in its menu: the selected line, or every line when none is
+    // selected, on the clipboard as text and as a table.
+    void CopyLines();
 
     // ---- The order's file (ui/app/OrderFilePlace.h)
     // A new order with no file and nothing unsaved; nothing is asked.
@@ -112,7 +115,8 @@ public:
     // or failed with the error box), the order then stays unsaved.
     bool Save();
     bool SaveAs();
-    // Prints the order.
+    // «Печать…»: the system's print dialog, then the order's pages under the main window's caption
+    // and today's date; a failure gets the error box, a cancelled dialog does nothing.
     void PrintOrder();
     // Changes made since the order was saved or opened, in an order that is not blank.
     bool HasUnsavedChanges() const;
@@ -132,6 +136,7 @@ private:
     void VatChanged(toolkit::TObject* Sender);
     void RowSelected(toolkit::TObject* Sender);
     void GridKeyCommand(toolkit::TObject* Sender, toolkit::TGridKey Key);
+    void GridContextMenu(toolkit::TObject* Sender, const toolkit::TPoint& where);
     void OfferSizesOf(order::TTimberKind kind);
     order::TLineInput EditorInput() const;
     void LoadEditor(const order::TLine& line);
@@ -145,6 +150,7 @@ private:
 
     order::TOrder order_;
     TOrderRows rows_{order_};
+    toolkit::TPopupMenu gridMenu_;
     std::function<void()> settingsChanged_;  // the application's own answer, which runs first
     std::string path_;     // the order's file, "" for none
     bool unsaved_ = false;  // changed since saved or opened
