@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "Win32Testing.h"
 #include "tests/ui/driver/WindowDriver.h"
 #include "ui/app/Unit1.h"
+#include "ui/toolkit/win32/Win32Backend.h"
+#include "ui/toolkit/win32/Win32PopupMenu.h"
 #include "ui/toolkit/win32/Win32Text.h"
 
 namespace win32test {
@@ -16,6 +21,7 @@ namespace {
 
 constexpr const wchar_t* ErrorBoxClass = L"#32770";
 constexpr const wchar_t* InformationBoxClass = L"KubaturnikInformationBox";
+constexpr const wchar_t* MenuClass = L"#32768";
 constexpr DWORD BoxTimeout = 20000;
 
 Win32Driver* answeringDriver = nullptr;
@@ -79,6 +85,22 @@ POINT CentreOf(HWND window)
     return {client.right / 2, client.bottom / 2};
 }
 
+toolkit::win32::Win32Backend& Backend()
+{
+    return static_cast<toolkit::win32::Win32Backend&>(*toolkit::CurrentBackend());
+}
+
+// Runs the waiting messages as the program's loop does, but leaves a popup menu that waits to be
+// opened in the queue: the system's menu loop would hold the test until the menu closed.
+void PumpLeavingTheMenu()
+{
+    constexpr UINT open = toolkit::win32::OpenPopupMenuMessage;
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, open - 1, PM_REMOVE) ||
+           PeekMessageW(&message, nullptr, open + 1, 0xFFFF, PM_REMOVE))
+        Backend().Dispatch(message);
+}
+
 } // namespace
 
 Win32Driver::Win32Driver() : frame_(std::make_unique<ui::TFrame>())
@@ -101,7 +123,7 @@ void Win32Driver::Act(const std::function<void()>& action)
     deadline_ = GetTickCount() + BoxTimeout;
     const UINT_PTR timer = SetTimer(nullptr, 0, 10, &AnswerTick);
     action();
-    Pump();
+    PumpLeavingTheMenu();
     KillTimer(nullptr, timer);
     answeringDriver = nullptr;
     Finish();
@@ -109,6 +131,8 @@ void Win32Driver::Act(const std::function<void()>& action)
 
 void Win32Driver::Tick()
 {
+    if (AnswerMenu())
+        return;
     if (answering_ != nullptr && !StillOpen(answering_->Box))
         Finish();
     if (answering_ == nullptr) {
@@ -143,6 +167,23 @@ void Win32Driver::Tick()
     }
 }
 
+bool Win32Driver::AnswerMenu()
+{
+    HWND menu = FindBox(MenuClass);
+    if (menu == nullptr)
+        return false;
+    // The menu's loop takes keys from the queue whichever window they are for.
+    if (menuChoice_ < 0) {
+        PostKey(menu, VK_ESCAPE);
+    } else {
+        for (int i = 0; i <= menuChoice_; ++i)
+            PostKey(menu, VK_DOWN);
+        PostMessageW(menu, WM_CHAR, L'\r', 1);
+    }
+    menuChoice_ = -1;
+    return true;
+}
+
 void Win32Driver::Finish()
 {
     if (answering_ == nullptr)
@@ -173,7 +214,7 @@ void Win32Driver::Type(std::string_view characters)
 
 void Win32Driver::Press(TKey key, TModifiers modifiers)
 {
-    Act([&] { win32test::Press(Focus(), static_cast<UINT>(key), VirtualKeys(modifiers)); });
+    Act([&] { win32test::Press(Focus(), static_cast<UINT>(key), VirtualKeys(modifiers), &PumpLeavingTheMenu); });
 }
 
 void Win32Driver::Pick(const toolkit::TComboBox& list, int index)
@@ -250,6 +291,49 @@ bool Win32Driver::DropDownOpen()
     return false;
 }
 
+// Posted to the control itself, as a click is; the pointer stands there too, since a list-view
+// takes the menu's place from the message's pointer position.
+void Win32Driver::RightClick(const toolkit::TControl& control)
+{
+    HWND window = TextWindowOf(control);
+    const POINT at = CentreOf(window);
+    POINT screen = at;
+    ClientToScreen(window, &screen);
+    SetCursorPos(screen.x, screen.y);
+    PostMessageW(window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.x, at.y));
+    PostMessageW(window, WM_RBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    PumpLeavingTheMenu();
+}
+
+// The menu waiting to open, read from the system's menu object the program made.
+std::vector<std::string> Win32Driver::MenuItems()
+{
+    std::vector<std::string> items;
+    HMENU menu = Backend().PendingPopupMenuHandle();
+    const int count = menu != nullptr ? GetMenuItemCount(menu) : 0;
+    for (int i = 0; i < count; ++i) {
+        wchar_t text[256] = {};
+        GetMenuStringW(menu, static_cast<UINT>(i), text, 256, MF_BYPOSITION);
+        std::wstring item(text);
+        for (std::size_t at = item.find(L"&&"); at != std::wstring::npos; at = item.find(L"&&", at + 1))
+            item.erase(at, 1);
+        items.push_back(toolkit::win32::FromWide(item));
+    }
+    return items;
+}
+
+// The menu opens in the system's loop, where the answering timer picks the item with the keys.
+void Win32Driver::ChooseMenuItem(const std::string& caption)
+{
+    const std::vector<std::string> items = MenuItems();
+    const auto found = std::find(items.begin(), items.end(), caption);
+    if (found == items.end())
+        throw std::logic_error("the open menu has no item " + caption);
+    menuChoice_ = static_cast<int>(found - items.begin());
+    Act(&Pump);
+    EXPECT_EQ(Backend().PendingPopupMenuHandle(), nullptr) << "the menu never opened";
+}
+
 std::string Win32Driver::ClipboardText()
 {
     const std::string ansi = ClipboardAnsiText();
@@ -272,6 +356,10 @@ bool Win32Driver::HasFocus(const toolkit::TWinControl& control)
 
 void Win32Driver::Settle()
 {
+    // A menu left open by the last scenario is dismissed.
+    menuChoice_ = -1;
+    if (Backend().PendingPopupMenuHandle() != nullptr)
+        Act(&Pump);
     HWND form = HandleOf(Form1);
     SetForegroundWindow(form);
     const DWORD deadline = GetTickCount() + BoxTimeout;

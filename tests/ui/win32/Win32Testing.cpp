@@ -62,14 +62,15 @@ void PostKey(HWND window, UINT key)
     PostMessageW(window, WM_KEYUP, key, 1 | (3u << 30));
 }
 
-void Press(HWND window, UINT key, std::vector<int> modifiers)
+void Press(HWND window, UINT key, std::vector<int> modifiers, const std::function<void()>& pump)
 {
+    const std::function<void()> run = pump ? pump : std::function<void()>(&Pump);
     HeldKeys held(modifiers);
     const bool alt = std::find(modifiers.begin(), modifiers.end(), VK_MENU) != modifiers.end();
     PostMessageW(window, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, alt ? (1 | (1 << 29)) : 1);
-    Pump();
+    run();
     PostMessageW(window, alt ? WM_SYSKEYUP : WM_KEYUP, key, alt ? (1 | (1 << 29) | (3u << 30)) : (1 | (3u << 30)));
-    Pump();
+    run();
 }
 
 namespace {

@@ -22,8 +22,9 @@ HWND Focus();
 void Pump();
 // Typed characters (WM_CHAR), one after the other.
 void Type(HWND window, std::wstring_view characters);
-// A key press with the given modifiers held (VK_SHIFT, VK_CONTROL, VK_MENU), run at once.
-void Press(HWND window, UINT key, std::vector<int> modifiers = {});
+// A key press with the given modifiers held (VK_SHIFT, VK_CONTROL, VK_MENU), run at once (by
+// `pump`, Pump unless given).
+void Press(HWND window, UINT key, std::vector<int> modifiers = {}, const std::function<void()>& pump = {});
 // Only posts the key press, for a key that opens a box: the loop of the box that has the focus
 // takes it after the current step.
 void PostKey(HWND window, UINT key);

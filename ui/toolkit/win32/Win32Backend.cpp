@@ -9,6 +9,7 @@
 #include "ui/toolkit/win32/Win32Density.h"
 #include "ui/toolkit/win32/Win32Forms.h"
 #include "ui/toolkit/win32/Win32Modal.h"
+#include "ui/toolkit/win32/Win32PopupMenu.h"
 #include "ui/toolkit/win32/Win32Text.h"
 
 namespace toolkit::backend {

@@ -14,6 +14,7 @@ namespace toolkit::win32 {
 
 class ApplicationWindow;
 class FormWindow;
+class PendingPopupMenu;
 
 class Win32Backend final : public backend::Backend {
 public:
@@ -42,6 +43,8 @@ public:
 
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     void ShowInformationBox(const backend::InformationBoxRequest& request) override;
+    void ShowPopupMenu(backend::ControlPeer& at, const TPoint& where, const std::vector<std::string>& items,
+                       std::function<void(int chosen)> chosen) override;
 
     void SetClipboardText(const std::string& text) override;
     void Beep() override;
@@ -70,6 +73,11 @@ public:
     void SettingsChanged();
     void SessionEnding();
 
+    // The menu that ShowPopupMenu left in the queue, opened when the application window gets to it;
+    // its native menu while it waits (null for none), which the tests read.
+    void OpenPendingPopupMenu();
+    HMENU PendingPopupMenuHandle() const;
+
     // The end-of-run flag as the loops see it.
     bool Quitting() const { return quitting_; }
     // Takes the next message for a nested loop: false when the end of the run has come.
@@ -80,6 +88,7 @@ public:
 private:
     Fonts fonts_;
     std::unique_ptr<ApplicationWindow> applicationWindow_;
+    std::unique_ptr<PendingPopupMenu> pendingMenu_;
     std::vector<FormWindow*> forms_;
     std::function<void()> endOfSession_;
     std::function<void()> settingsChanged_;

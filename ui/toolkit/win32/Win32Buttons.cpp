@@ -4,6 +4,7 @@
 
 #include "ui/toolkit/win32/Win32Controls.h"
 #include "ui/toolkit/win32/Win32Peer.h"
+#include "ui/toolkit/win32/Win32PopupMenu.h"
 
 namespace toolkit::win32 {
 
@@ -28,6 +29,18 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         switch (message) {
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            // The menu keys ask the box the button stands in for its context menu.
+            if (IsContextMenuKey(wParam)) {
+                SendMessageW(GetParent(Handle()), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Handle()), -1);
+                return 0;
+            }
+            break;
+        case WM_KEYUP:
+            if (wParam == VK_APPS)
+                return 0; // answered on the way down
+            break;
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
             focused_ = message == WM_SETFOCUS;

@@ -14,6 +14,7 @@
 #include "ui/toolkit/rules/GridNavigation.h"
 #include "ui/toolkit/win32/Win32CommonControls.h"
 #include "ui/toolkit/win32/Win32Peer.h"
+#include "ui/toolkit/win32/Win32PopupMenu.h"
 
 namespace toolkit {
 
@@ -196,13 +197,11 @@ private:
 
     bool KeyDown(WPARAM key)
     {
-        const bool shift = Held(VK_SHIFT);
-        const bool other = Held(VK_CONTROL) || Held(VK_MENU);
-        if ((key == VK_APPS && !shift && !other) || (key == VK_F10 && shift && !other)) {
+        if (IsContextMenuKey(key)) {
             events_.ContextMenuRequested(SelectedRowPlace());
             return true;
         }
-        if (shift || other)
+        if (Held(VK_SHIFT) || Held(VK_CONTROL) || Held(VK_MENU))
             return false;
         if (const auto move = MoveOf(key)) {
             const int page = static_cast<int>(SendMessageW(Handle(), LVM_GETCOUNTPERPAGE, 0, 0));
