@@ -7,6 +7,7 @@
 #include "ui/toolkit/win32/Win32ApplicationWindow.h"
 #include "ui/toolkit/win32/Win32Controls.h"
 #include "ui/toolkit/win32/Win32Density.h"
+#include "ui/toolkit/win32/Win32FaceChoice.h"
 #include "ui/toolkit/win32/Win32Forms.h"
 #include "ui/toolkit/win32/Win32Modal.h"
 #include "ui/toolkit/win32/Win32PopupMenu.h"
@@ -284,6 +285,12 @@ TFont Win32Backend::MessageBoxFont()
 TSize Win32Backend::MeasureText(const TFont& font, std::string_view text)
 {
     return fonts_.Measure(font, text);
+}
+
+std::string Win32Backend::FaceWithCharacters(const std::vector<std::string>& faces, std::string_view characters)
+{
+    const std::string chosen = FirstFaceWithCharacters(faces, ToWide(characters));
+    return chosen.empty() && !faces.empty() ? faces.front() : chosen;
 }
 
 TShowRequest Win32Backend::StartupShowRequest()

@@ -54,6 +54,7 @@ public:
     TScreenMetrics ScreenMetrics() override;
     TFont MessageBoxFont() override;
     TSize MeasureText(const TFont& font, std::string_view text) override;
+    std::string FaceWithCharacters(const std::vector<std::string>& faces, std::string_view characters) override;
     TShowRequest StartupShowRequest() override;
 
     // ---- For the peers and the boxes
