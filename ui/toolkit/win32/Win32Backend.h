@@ -43,6 +43,7 @@ public:
 
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     void ShowInformationBox(const backend::InformationBoxRequest& request) override;
+    backend::TAnswer AskYesNoCancel(const std::string& caption, const std::string& text) override;
     void ShowPopupMenu(backend::ControlPeer& at, const TPoint& where, const std::vector<std::string>& items,
                        std::function<void(int chosen)> chosen) override;
 
