@@ -44,10 +44,14 @@ public:
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     void ShowInformationBox(const backend::InformationBoxRequest& request) override;
     backend::TAnswer AskYesNoCancel(const std::string& caption, const std::string& text) override;
+    std::optional<std::string> ChooseFileToSave(const backend::FileDialogRequest& request) override;
+    std::optional<std::string> ChooseFileToOpen(const backend::FileDialogRequest& request) override;
+    bool Print(const TPrintRequest& request) override;
     void ShowPopupMenu(backend::ControlPeer& at, const TPoint& where, const std::vector<std::string>& items,
                        std::function<void(int chosen)> chosen) override;
 
     void SetClipboardText(const std::string& text) override;
+    void SetClipboardTextAndHtml(const std::string& text, const std::string& html) override;
     void Beep() override;
     std::string ExecutablePath() override;
     char PathSeparator() const override { return '\\'; }
@@ -88,6 +92,10 @@ public:
     void Dispatch(MSG& message);
 
 private:
+    // Opens the clipboard, empties it and puts the text on it, as ANSI and as Unicode text, and
+    // the HTML document (the "HTML Format") when there is one.
+    void PutTextsOnClipboard(const std::string& text, const std::string* html);
+
     Fonts fonts_;
     std::unique_ptr<ApplicationWindow> applicationWindow_;
     std::unique_ptr<PendingPopupMenu> pendingMenu_;

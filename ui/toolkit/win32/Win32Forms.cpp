@@ -1,5 +1,7 @@
 #include "ui/toolkit/win32/Win32Forms.h"
 
+#include <shellapi.h>
+
 #include "ui/toolkit/rules/DensityChange.h"
 #include "ui/toolkit/rules/WorkAreaPlacement.h"
 #include "ui/toolkit/win32/Win32Controls.h"
@@ -226,6 +228,9 @@ LRESULT FormWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFOCUS:
         RestoreFocus();
         return 0;
+    case WM_DROPFILES:
+        FilesDropped(wParam);
+        return 0;
     case WM_DPICHANGED:
         DensityChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
@@ -238,6 +243,27 @@ LRESULT FormWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return Default(message, wParam, lParam);
     }
+}
+
+void FormWindow::SetAcceptsDroppedFiles(bool accepts)
+{
+    DragAcceptFiles(Handle(), accepts ? TRUE : FALSE);
+}
+
+// The paths in the order the file manager gives them; the drop's memory is the receiver's to free.
+void FormWindow::FilesDropped(WPARAM message)
+{
+    auto drop = reinterpret_cast<HDROP>(message);
+    std::vector<std::string> paths;
+    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        std::wstring path(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+        path.resize(DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size())));
+        paths.push_back(FromWide(path));
+    }
+    DragFinish(drop);
+    if (!paths.empty())
+        events_.FilesDropped(paths);
 }
 
 void FormWindow::SetWindowMenuItems(const std::vector<std::string>& captions)

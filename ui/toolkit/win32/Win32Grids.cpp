@@ -212,11 +212,13 @@ private:
 
     bool KeyDown(WPARAM key)
     {
+        const bool shift = Held(VK_SHIFT);
+        const bool other = Held(VK_CONTROL) || Held(VK_MENU);
         if (IsContextMenuKey(key)) {
             events_.ContextMenuRequested(SelectedRowPlace());
             return true;
         }
-        if (Held(VK_SHIFT) || Held(VK_CONTROL) || Held(VK_MENU))
+        if (shift || other)
             return false;
         if (const auto move = MoveOf(key)) {
             const int page = static_cast<int>(SendMessageW(Handle(), LVM_GETCOUNTPERPAGE, 0, 0));
