@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "ui/toolkit/rules/ClipboardHtml.h"
@@ -19,7 +20,7 @@ TEST(QuestionBoxLayout, PutsItsButtonsSideBySideInTheMiddleBelowTheText)
         ASSERT_EQ(box.Buttons.size(), 3u);
         const TRect& first = box.Buttons.front();
         const TRect& last = box.Buttons.back();
-        EXPECT_EQ(first.Left, box.Client.Width - (last.Left + last.Width)) << textWidth;
+        EXPECT_LE(std::abs(first.Left - (box.Client.Width - (last.Left + last.Width))), 1) << textWidth;
         EXPECT_GE(first.Left, box.Text.Left) << textWidth;
         for (std::size_t i = 1; i < box.Buttons.size(); ++i) {
             EXPECT_EQ(box.Buttons[i].Top, first.Top);

@@ -170,7 +170,8 @@ BOOL CALLBACK CloseBox(HWND window, LPARAM)
     wchar_t name[64] = {};
     GetClassNameW(window, name, 64);
     if (IsWindowVisible(window) &&
-        (std::wstring_view(name) == L"#32770" || std::wstring_view(name) == L"KubaturnikInformationBox"))
+        (std::wstring_view(name) == L"#32770" || std::wstring_view(name) == L"KubaturnikInformationBox" ||
+         std::wstring_view(name) == L"KubaturnikQuestionBox"))
         PostMessageW(window, WM_CLOSE, 0, 0);
     return TRUE;
 }
