@@ -33,7 +33,7 @@ void TWindowDriver::ResetOrderWindow()
 {
     if (Form2 == nullptr)
         return;
-    Form2->Button8Click(nullptr);
+    Form2->StartNewOrder();
     Form2->ComboBox1->SetItemIndex(0);
     Form2->ComboBox1->OnChange(Form2->ComboBox1);
     for (toolkit::TComboBox* list : {Form2->ComboBox5, Form2->ComboBox6})
