@@ -8,6 +8,7 @@
 
 #include "ui/toolkit/win32/Win32Backend.h"
 #include "ui/toolkit/win32/Win32Modal.h"
+#include "ui/toolkit/win32/Win32SystemLibrary.h"
 #include "ui/toolkit/win32/Win32Text.h"
 
 namespace toolkit::win32 {
@@ -50,8 +51,11 @@ std::optional<std::string> RunFileDialog(Win32Backend& backend, const backend::F
     // The program's working folder stays where it was; the dialog keeps its own last folder.
     dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST |
                    (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
-    const BOOL chosen = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
-    if (!chosen)
+    using Run = BOOL(WINAPI*)(OPENFILENAMEW*);
+    static const auto saving = SystemFunction<Run>(L"comdlg32.dll", "GetSaveFileNameW");
+    static const auto opening = SystemFunction<Run>(L"comdlg32.dll", "GetOpenFileNameW");
+    const Run run = save ? saving : opening;
+    if (run == nullptr || !run(&dialog))
         return std::nullopt;
     path.resize(wcsnlen(path.c_str(), path.size()));
     return FromWide(path);

@@ -6,6 +6,7 @@
 #include "ui/toolkit/rules/WorkAreaPlacement.h"
 #include "ui/toolkit/win32/Win32Controls.h"
 #include "ui/toolkit/win32/Win32Density.h"
+#include "ui/toolkit/win32/Win32SystemLibrary.h"
 #include "ui/toolkit/win32/Win32Text.h"
 #include "ui/toolkit/win32/Win32ZOrder.h"
 
@@ -247,21 +248,27 @@ LRESULT FormWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void FormWindow::SetAcceptsDroppedFiles(bool accepts)
 {
-    DragAcceptFiles(Handle(), accepts ? TRUE : FALSE);
+    static const auto accept = SystemFunction<void(WINAPI*)(HWND, BOOL)>(L"shell32.dll", "DragAcceptFiles");
+    if (accept != nullptr)
+        accept(Handle(), accepts ? TRUE : FALSE);
 }
 
 // The paths in the order the file manager gives them; the drop's memory is the receiver's to free.
 void FormWindow::FilesDropped(WPARAM message)
 {
+    static const auto query = SystemFunction<UINT(WINAPI*)(HDROP, UINT, LPWSTR, UINT)>(L"shell32.dll", "DragQueryFileW");
+    static const auto finish = SystemFunction<void(WINAPI*)(HDROP)>(L"shell32.dll", "DragFinish");
     auto drop = reinterpret_cast<HDROP>(message);
+    if (query == nullptr || finish == nullptr)
+        return;
     std::vector<std::string> paths;
-    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    const UINT count = query(drop, 0xFFFFFFFF, nullptr, 0);
     for (UINT i = 0; i < count; ++i) {
-        std::wstring path(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
-        path.resize(DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size())));
+        std::wstring path(query(drop, i, nullptr, 0) + 1, L'\0');
+        path.resize(query(drop, i, path.data(), static_cast<UINT>(path.size())));
         paths.push_back(FromWide(path));
     }
-    DragFinish(drop);
+    finish(drop);
     if (!paths.empty())
         events_.FilesDropped(paths);
 }

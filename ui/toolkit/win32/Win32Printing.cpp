@@ -7,6 +7,7 @@
 #include "ui/toolkit/win32/Win32Backend.h"
 #include "ui/toolkit/win32/Win32FaceChoice.h"
 #include "ui/toolkit/win32/Win32Modal.h"
+#include "ui/toolkit/win32/Win32SystemLibrary.h"
 #include "ui/toolkit/win32/Win32Text.h"
 
 namespace toolkit::win32 {
@@ -135,6 +136,8 @@ bool Win32Backend::Print(const TPrintRequest& request)
 {
     if (Quitting() || !request.Layout)
         return false;
+    static const auto printDialog = SystemFunction<BOOL(WINAPI*)(PRINTDLGW*)>(L"comdlg32.dll", "PrintDlgW");
+    static const auto failure = SystemFunction<DWORD(WINAPI*)()>(L"comdlg32.dll", "CommDlgExtendedError");
     HWND owner = ApplicationHandle();
     PRINTDLGW dialog{};
     dialog.lStructSize = sizeof dialog;
@@ -144,13 +147,13 @@ bool Win32Backend::Print(const TPrintRequest& request)
     {
         ApplicationWindowFollows follows(owner, GetActiveWindow());
         ProgramModality modality(owner);
-        chosen = PrintDlgW(&dialog);
+        chosen = printDialog != nullptr && printDialog(&dialog);
     }
     const std::wstring printer = dialog.hDevNames != nullptr ? PrinterName(dialog.hDevNames) : std::wstring();
     GlobalFree(dialog.hDevMode);
     GlobalFree(dialog.hDevNames);
     if (!chosen) {
-        if (CommDlgExtendedError() == 0)
+        if (printDialog != nullptr && failure != nullptr && failure() == 0)
             return false; // cancelled
         throw std::runtime_error("Не удалось напечатать: нет принтера");
     }
