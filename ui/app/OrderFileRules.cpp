@@ -34,12 +34,13 @@ std::string OpenFailureText(std::string_view path, const order::TReadFailure& fa
 TStartRequest ReadCommandLine(const std::vector<std::string_view>& arguments)
 {
     TStartRequest request;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] != "--order")
-            continue;
-        request.ShowOrder = true;
-        if (i + 1 < arguments.size() && !arguments[i + 1].starts_with("--"))
-            request.OrderFile = arguments[++i];
+    for (const std::string_view argument : arguments) {
+        if (argument == "--order") {
+            request.ShowOrder = true;
+        } else if (!argument.starts_with("--") && request.OrderFile.empty()) {
+            request.ShowOrder = true;
+            request.OrderFile = argument;
+        }
     }
     return request;
 }

@@ -25,7 +25,7 @@ bool IsBlank(const order::TOrder& order);
 std::string OpenFailureText(std::string_view path, const order::TReadFailure& failure);
 
 // What the command line asks for: `--order` shows the order window at start, `--order FILE` opens
-// FILE in it.
+// FILE in it, and so does a FILE alone (the file manager's "open with" passes just the file).
 struct TStartRequest {
     bool ShowOrder = false;
     std::string OrderFile;  // "" for none

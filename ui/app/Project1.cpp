@@ -1,6 +1,7 @@
 // The program entry: the frame starts up, Form1 is created from its layout, the event loop runs.
 // At start an order a session left unsaved is offered; `kubaturnik --order` starts with the order
-// window in front of the main window, `kubaturnik --order FILE` with FILE opened in it.
+// window in front of the main window, `kubaturnik --order FILE` (or `kubaturnik FILE`, as the file
+// manager opens an order file) with FILE opened in it.
 
 #include <string>
 #include <string_view>
