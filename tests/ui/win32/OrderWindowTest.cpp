@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <shlobj.h>
+#include "ui/toolkit/win32/Win32Api.h"
+
 #include <commctrl.h>
 
-#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -180,10 +180,7 @@ std::optional<std::string> ChooseFile(bool save, const std::wstring& name)
                 PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
                 return true;
             }
-            // The file name field: the combo box of the explorer-style dialog, or its plain field.
-            HWND field = GetDlgItem(dialog, cmb13);
-            if (field == nullptr)
-                field = GetDlgItem(dialog, edt1);
+            HWND field = FileNameFieldOf(dialog);
             if (field == nullptr)
                 return false;
             SetWindowTextW(field, name.c_str());
@@ -252,23 +249,6 @@ public:
     std::vector<std::vector<std::string>> Dropped;
 };
 
-// What the file manager hands over: DROPFILES, then the wide paths, each ended by a zero, and a
-// zero at the end.
-HGLOBAL DropOf(const std::vector<std::wstring>& paths)
-{
-    std::wstring list;
-    for (const std::wstring& path : paths)
-        list += path + L'\0';
-    list += L'\0';
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + list.size() * sizeof(wchar_t));
-    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
-    drop->pFiles = sizeof(DROPFILES);
-    drop->fWide = TRUE;
-    std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), list.data(), list.size() * sizeof(wchar_t));
-    GlobalUnlock(memory);
-    return memory;
-}
-
 TEST_F(Form1Case, AFormThatAcceptsDroppedFilesReportsTheirPathsInOrder)
 {
     DropEvents events;
@@ -277,7 +257,7 @@ TEST_F(Form1Case, AFormThatAcceptsDroppedFilesReportsTheirPathsInOrder)
     EXPECT_EQ(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
     form->SetAcceptsDroppedFiles(true);
     EXPECT_NE(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
-    SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf({L"C:\\Сметы\\первая.csv", L"D:\\b.csv"})), 0);
+    SendMessageW(window, WM_DROPFILES, reinterpret_cast<WPARAM>(DroppedFiles({L"C:\\Сметы\\первая.csv", L"D:\\b.csv"})), 0);
     ASSERT_EQ(events.Dropped.size(), 1u);
     EXPECT_EQ(events.Dropped[0], (std::vector<std::string>{"C:\\Сметы\\первая.csv", "D:\\b.csv"}));
     form->SetAcceptsDroppedFiles(false);

@@ -22,6 +22,7 @@ namespace {
 constexpr const wchar_t* ErrorBoxClass = L"#32770";
 constexpr const wchar_t* InformationBoxClass = L"KubaturnikInformationBox";
 constexpr const wchar_t* MenuClass = L"#32768";
+constexpr const wchar_t* QuestionBoxClass = L"KubaturnikQuestionBox";
 constexpr DWORD BoxTimeout = 20000;
 
 Win32Driver* answeringDriver = nullptr;
@@ -42,6 +43,8 @@ void CALLBACK AnswerTick(HWND, UINT, UINT_PTR, DWORD)
 HWND OpenBox()
 {
     HWND box = FindBox(InformationBoxClass);
+    if (box == nullptr)
+        box = FindBox(QuestionBoxClass);
     return box != nullptr ? box : FindBox(ErrorBoxClass);
 }
 
@@ -76,6 +79,17 @@ void ClickAt(HWND window, POINT point)
     PostMessageW(window, WM_MOUSEMOVE, 0, at);
     PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageW(window, WM_LBUTTONUP, 0, at);
+}
+
+// Whether the driver answered this window already (noted on the window itself, which a new
+// window of the same handle has not), and notes it.
+bool Answered(HWND window)
+{
+    constexpr const wchar_t* Mark = L"KubaturnikDriverAnswered";
+    if (GetPropW(window, Mark) != nullptr)
+        return true;
+    SetPropW(window, Mark, reinterpret_cast<HANDLE>(1));
+    return false;
 }
 
 POINT CentreOf(HWND window)
@@ -131,7 +145,7 @@ void Win32Driver::Act(const std::function<void()>& action)
 
 void Win32Driver::Tick()
 {
-    if (AnswerMenu())
+    if (AnswerMenu() || AnswerQuestion() || AnswerFileDialog())
         return;
     if (answering_ != nullptr && !StillOpen(answering_->Box))
         Finish();
@@ -181,6 +195,46 @@ bool Win32Driver::AnswerMenu()
         PostMessageW(menu, WM_CHAR, L'\r', 1);
     }
     menuChoice_ = -1;
+    return true;
+}
+
+// «Да» with Enter on it (it has the focus), «Нет» with a click, «Отмена» with Escape.
+bool Win32Driver::AnswerQuestion()
+{
+    HWND box = FindBox(QuestionBoxClass);
+    if (box == nullptr || GetActiveWindow() != box || GetFocus() != GetDlgItem(box, IDYES) || Answered(box))
+        return false;
+    const std::string text = toolkit::win32::FromWide(TextOf(GetWindow(box, GW_CHILD)));
+    switch (Asked({windowtest::TBoxKind::Question, toolkit::win32::FromWide(TextOf(box)), text, 0})) {
+    case toolkit::backend::TAnswer::Yes:
+        PostKey(GetFocus(), VK_RETURN);
+        break;
+    case toolkit::backend::TAnswer::No:
+        SendMessageW(GetDlgItem(box, IDNO), BM_CLICK, 0, 0);
+        break;
+    case toolkit::backend::TAnswer::Cancel:
+        PostKey(GetFocus(), VK_ESCAPE);
+        break;
+    }
+    return true;
+}
+
+// The name typed into the dialog's file name field and its OK button pressed, or its Cancel button.
+bool Win32Driver::AnswerFileDialog()
+{
+    HWND dialog = FindBox(ErrorBoxClass);
+    HWND field = dialog != nullptr ? FileNameFieldOf(dialog) : nullptr;
+    if (field == nullptr || !IsWindowEnabled(dialog) || Answered(dialog))
+        return false;
+    if (const std::optional<std::string> path = TakeChosenFile()) {
+        // Typed as a user types a path on Windows.
+        std::wstring typed = toolkit::win32::ToWide(*path);
+        std::replace(typed.begin(), typed.end(), L'/', L'\\');
+        SetWindowTextW(field, typed.c_str());
+        PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    } else {
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    }
     return true;
 }
 
@@ -332,6 +386,15 @@ void Win32Driver::ChooseMenuItem(const std::string& caption)
     menuChoice_ = static_cast<int>(found - items.begin());
     Act(&Pump);
     EXPECT_EQ(Backend().PendingPopupMenuHandle(), nullptr) << "the menu never opened";
+}
+
+// As the file manager drops them: WM_DROPFILES with the paths, on the form.
+void Win32Driver::DropFiles(const toolkit::TForm& form, const std::vector<std::string>& paths)
+{
+    std::vector<std::wstring> wide;
+    for (const std::string& path : paths)
+        wide.push_back(toolkit::win32::ToWide(path));
+    Act([&] { PostMessageW(HandleOf(&form), WM_DROPFILES, reinterpret_cast<WPARAM>(DroppedFiles(wide)), 0); });
 }
 
 std::string Win32Driver::ClipboardText()

@@ -39,6 +39,7 @@ public:
     void RightClick(const toolkit::TControl& control) override;
     std::vector<std::string> MenuItems() override;
     void ChooseMenuItem(const std::string& caption) override;
+    void DropFiles(const toolkit::TForm& form, const std::vector<std::string>& paths) override;
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
 
@@ -55,6 +56,9 @@ private:
     void Finish();
     // Plays the key that picks the item asked for (or dismisses the menu) once the menu is open.
     bool AnswerMenu();
+    // Answers a question box or a file dialog that is up as the scenario asked, once each.
+    bool AnswerQuestion();
+    bool AnswerFileDialog();
 
     struct Answering {
         HWND Box = nullptr;

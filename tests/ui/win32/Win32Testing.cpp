@@ -4,6 +4,8 @@
 #include <array>
 
 #include <commctrl.h>
+#include <dlgs.h>
+#include <shlobj.h>
 
 #include "ui/app/Frame.h"
 #include "ui/toolkit/win32/Win32Text.h"
@@ -215,6 +217,27 @@ bool WithBoxes(const std::function<void()>& action, std::vector<Step> steps, int
     KillTimer(nullptr, timer);
     running = nullptr;
     return script.next == script.steps.size() && !script.timedOut;
+}
+
+HGLOBAL DroppedFiles(const std::vector<std::wstring>& paths)
+{
+    std::wstring list;
+    for (const std::wstring& path : paths)
+        list += path + L'\0';
+    list += L'\0';
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + list.size() * sizeof(wchar_t));
+    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    std::copy(list.begin(), list.end(), reinterpret_cast<wchar_t*>(reinterpret_cast<char*>(drop) + sizeof(DROPFILES)));
+    GlobalUnlock(memory);
+    return memory;
+}
+
+HWND FileNameFieldOf(HWND dialog)
+{
+    HWND field = GetDlgItem(dialog, cmb13);
+    return field != nullptr ? field : GetDlgItem(dialog, edt1);
 }
 
 std::string ClipboardAnsiText()

@@ -58,6 +58,12 @@ bool ShowsStopIcon(HWND box);
 using Step = std::function<bool()>;
 bool WithBoxes(const std::function<void()>& action, std::vector<Step> steps, int timeoutMilliseconds = 10000);
 
+// What the file manager hands over in WM_DROPFILES: DROPFILES and the wide paths after it.
+HGLOBAL DroppedFiles(const std::vector<std::wstring>& paths);
+// The file name field of a file dialog (the explorer style's combo box, or the plain field); null
+// for a window that is none.
+HWND FileNameFieldOf(HWND dialog);
+
 // The text of the tooltip that the control offers, or "<none>".
 std::string TooltipOf(HWND control);
 

@@ -49,8 +49,8 @@ std::optional<std::string> RunFileDialog(Win32Backend& backend, const backend::F
     dialog.lpstrTitle = title.empty() ? nullptr : title.c_str();
     dialog.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
     // The program's working folder stays where it was; the dialog keeps its own last folder.
-    dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST |
-                   (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+    // A missing folder is the program's to report, in its own words, as on every platform.
+    dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_NOCHANGEDIR | (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
     using Run = BOOL(WINAPI*)(OPENFILENAMEW*);
     static const auto saving = SystemFunction<Run>(L"comdlg32.dll", "GetSaveFileNameW");
     static const auto opening = SystemFunction<Run>(L"comdlg32.dll", "GetOpenFileNameW");
