@@ -32,7 +32,7 @@ void ShowOrderWithOneLine()
     SendMessageW(HandleOf(Form1), WM_SYSCOMMAND, GetMenuItemID(menu, GetMenuItemCount(menu) - 1), 0);
     Pump();
     ASSERT_NE(Form2, nullptr);
-    Form2->Button8Click(nullptr);
+    Form2->StartNewOrder(); // without the question about unsaved changes
     Form2->Button1Click(nullptr);
     Pump();
     ASSERT_EQ(Form2->Grid1->RowCount(), 1);

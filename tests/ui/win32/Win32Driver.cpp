@@ -388,6 +388,12 @@ void Win32Driver::ChooseMenuItem(const std::string& caption)
     EXPECT_EQ(Backend().PendingPopupMenuHandle(), nullptr) << "the menu never opened";
 }
 
+std::string Win32Driver::ShownPath(std::string path)
+{
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
 // As the file manager drops them: WM_DROPFILES with the paths, on the form.
 void Win32Driver::DropFiles(const toolkit::TForm& form, const std::vector<std::string>& paths)
 {

@@ -40,6 +40,7 @@ public:
     std::vector<std::string> MenuItems() override;
     void ChooseMenuItem(const std::string& caption) override;
     void DropFiles(const toolkit::TForm& form, const std::vector<std::string>& paths) override;
+    std::string ShownPath(std::string path) override;
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
 
