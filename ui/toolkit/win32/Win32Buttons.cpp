@@ -28,19 +28,12 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        switch (message) {
-        case WM_KEYDOWN:
-        case WM_SYSKEYDOWN:
-            // The menu keys ask the box the button stands in for its context menu.
-            if (IsContextMenuKey(wParam)) {
+        // The menu keys ask the box the button stands in for its context menu.
+        if (AnswersContextMenuKey(message, wParam, [this] {
                 SendMessageW(GetParent(Handle()), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Handle()), -1);
-                return 0;
-            }
-            break;
-        case WM_KEYUP:
-            if (wParam == VK_APPS)
-                return 0; // answered on the way down
-            break;
+            }))
+            return 0;
+        switch (message) {
         case WM_SETFOCUS:
         case WM_KILLFOCUS:
             focused_ = message == WM_SETFOCUS;

@@ -31,6 +31,15 @@ bool IsContextMenuKey(WPARAM key)
     return (key == VK_APPS && !Held(VK_SHIFT)) || (key == VK_F10 && Held(VK_SHIFT));
 }
 
+bool AnswersContextMenuKey(UINT message, WPARAM key, const std::function<void()>& asked)
+{
+    if ((message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && IsContextMenuKey(key)) {
+        asked();
+        return true;
+    }
+    return message == WM_KEYUP && key == VK_APPS;
+}
+
 PendingPopupMenu::PendingPopupMenu(HWND owner, POINT at, const std::vector<std::string>& items,
                                    std::function<void(int)> chosen)
     : owner_(owner), at_(at), menu_(CreatePopupMenu()), chosen_(std::move(chosen))

@@ -16,6 +16,10 @@ inline constexpr UINT OpenPopupMenuMessage = WM_APP + 1;
 
 // Shift+F10 or the Menu key alone: the keyboard's request for a context menu.
 bool IsContextMenuKey(WPARAM key);
+// A control's key message that asks for its context menu: the key-down of one of those keys,
+// which calls `asked`, and the Menu key's key-up, which the system would answer with a second
+// request. False for any other message.
+bool AnswersContextMenuKey(UINT message, WPARAM key, const std::function<void()>& asked);
 
 class PendingPopupMenu {
 public:
