@@ -403,10 +403,11 @@ void Win32Driver::DropFiles(const toolkit::TForm& form, const std::vector<std::s
     Act([&] { PostMessageW(HandleOf(&form), WM_DROPFILES, reinterpret_cast<WPARAM>(DroppedFiles(wide)), 0); });
 }
 
+// The Unicode text, as a program that reads the order's signs takes it.
 std::string Win32Driver::ClipboardText()
 {
-    const std::string ansi = ClipboardAnsiText();
-    return ansi == "<none>" ? std::string() : toolkit::win32::FromAnsi(ansi);
+    const std::string text = ClipboardUnicodeText();
+    return text == "<none>" ? std::string() : text;
 }
 
 void Win32Driver::SetClipboardText(const std::string& text)

@@ -255,6 +255,21 @@ std::string ClipboardAnsiText()
     return text;
 }
 
+std::string ClipboardUnicodeText()
+{
+    if (!OpenClipboard(nullptr))
+        return "<cannot open>";
+    std::string text = "<none>";
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = toolkit::win32::FromWide(characters);
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
 void EmptyTheClipboard()
 {
     if (OpenClipboard(nullptr)) {

@@ -67,8 +67,9 @@ HWND FileNameFieldOf(HWND dialog);
 // The text of the tooltip that the control offers, or "<none>".
 std::string TooltipOf(HWND control);
 
-// The clipboard's CF_TEXT bytes, or "<none>".
+// The clipboard's CF_TEXT bytes, or "<none>"; its CF_UNICODETEXT in UTF-8, or "<none>".
 std::string ClipboardAnsiText();
+std::string ClipboardUnicodeText();
 void EmptyTheClipboard();
 
 // Another process, ended and waited for when the object goes.
