@@ -19,7 +19,8 @@ constexpr int FieldHeight = 21;
 constexpr int ButtonHeight = 25;
 // The order's texts write «×», «³», «₽» and «⌀», which the dialog face lacks on Windows (it draws
 // them as «|» in the Russian code page): there the window takes Tahoma, which every Windows has,
-// of the same text height, with «×» and «³» everywhere and «₽» since the rouble sign update.
+// of the same text height, with «×» and «³» everywhere and «₽» since the rouble sign update, or
+// the first face of the same height that has all four where Tahoma lacks some (Form2Faces).
 #ifdef _WIN32
 constexpr char FaceName[] = "Tahoma";
 #else
@@ -170,6 +171,17 @@ TFormLayout MakeForm2Layout()
 }
 
 } // namespace
+
+std::vector<std::string> Form2Faces()
+{
+#ifdef _WIN32
+    // DejaVu Sans Condensed: what Wine on a Linux desktop has with all four signs, a little
+    // narrower than Tahoma.
+    return {FaceName, "Segoe UI", "Arial", "Microsoft Sans Serif", "DejaVu Sans Condensed"};
+#else
+    return {FaceName};
+#endif
+}
 
 const TFormLayout& Form2Layout()
 {

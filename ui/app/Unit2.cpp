@@ -166,7 +166,9 @@ std::string TOrderRows::RowDescription(int row) const
 
 TForm2::TForm2(toolkit::TComponent* AOwner) : toolkit::TForm(AOwner)
 {
-    ui::BuildForm(*this, ui::ScaledForScreen(ui::Form2Layout()), ui::Bindings(*this, Form2Published));
+    ui::TFormLayout layout = ui::ScaledForScreen(ui::Form2Layout());
+    layout.FontName = toolkit::CurrentBackend()->FaceWithCharacters(ui::Form2Faces(), ui::OrderSigns);
+    ui::BuildForm(*this, layout, ui::Bindings(*this, Form2Published));
     Edit1->SetNumericKeyboard(true);
     ComboBox1->OnChange = toolkit::Method(this, &TForm2::KindChanged);
     ComboBox6->OnChange = toolkit::Method(this, &TForm2::VatChanged);

@@ -141,6 +141,14 @@ public:
     // The size that the text takes in that font on one line; the height is the font's text height
     // also for an empty text.
     virtual TSize MeasureText(const TFont& font, std::string_view text) = 0;
+    // The first of these faces that is installed and has every one of these characters (UTF-8),
+    // else the installed one that lacks the fewest, else the first. A backend whose text drawing
+    // finds a missing character in another face by itself takes the first.
+    virtual std::string FaceWithCharacters(const std::vector<std::string>& faces, std::string_view characters)
+    {
+        (void)characters;
+        return faces.empty() ? std::string() : faces.front();
+    }
     virtual TShowRequest StartupShowRequest() = 0;
     // The decimal mark of the user's settings where the backend has it from its platform (the
     // page: the browser's language, read by a worker while the program starts); 0 where the core

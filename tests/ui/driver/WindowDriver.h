@@ -113,6 +113,9 @@ public:
     void ChooseNextFile(std::optional<std::string> name) { files_.push_back(std::move(name)); }
     // The scenario's own folder for its files, empty at each Reset.
     const std::string& Folder();
+    // A path of the scenario's folder as the program shows it on this platform: Windows writes
+    // its paths with backslashes.
+    virtual std::string ShownPath(std::string path) { return path; }
     // The files dropped on the form from the file manager.
     virtual void DropFiles(const toolkit::TForm& form, const std::vector<std::string>& paths);
 

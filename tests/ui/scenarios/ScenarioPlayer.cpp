@@ -82,6 +82,19 @@ void Replace(std::string& text, std::string_view token, const std::string& by)
         text.replace(at, token.size(), by);
 }
 
+// A path the program shows, from ${folder} to the «»» that closes it, as the driver's platform
+// writes paths (TWindowDriver::ShownPath).
+void ReplaceFolder(std::string& text, windowtest::TWindowDriver& driver)
+{
+    constexpr std::string_view token = "${folder}";
+    for (std::size_t at = 0; (at = text.find(token, at)) != std::string::npos;) {
+        const std::size_t end = std::min(text.find("»", at), text.size());
+        const std::string path = driver.ShownPath(driver.Folder() + text.substr(at + token.size(), end - at - token.size()));
+        text.replace(at, end - at, path);
+        at += path.size();
+    }
+}
+
 toolkit::backend::TAnswer AnswerNamed(std::string_view name)
 {
     if (name == "Yes")
@@ -290,7 +303,7 @@ private:
         std::string text = step_->Words[index].Text;
         Replace(text, "${title}", ui::ApplicationTitle());
         if (text.find("${folder}") != std::string::npos)
-            Replace(text, "${folder}", driver_.Folder());
+            ReplaceFolder(text, driver_);
         return text;
     }
 

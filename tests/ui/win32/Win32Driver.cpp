@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "Win32Testing.h"
 #include "tests/ui/driver/WindowDriver.h"
 #include "ui/app/Unit1.h"
+#include "ui/toolkit/win32/Win32Backend.h"
+#include "ui/toolkit/win32/Win32PopupMenu.h"
 #include "ui/toolkit/win32/Win32Text.h"
 
 namespace win32test {
@@ -16,6 +21,8 @@ namespace {
 
 constexpr const wchar_t* ErrorBoxClass = L"#32770";
 constexpr const wchar_t* InformationBoxClass = L"KubaturnikInformationBox";
+constexpr const wchar_t* MenuClass = L"#32768";
+constexpr const wchar_t* QuestionBoxClass = L"KubaturnikQuestionBox";
 constexpr DWORD BoxTimeout = 20000;
 
 Win32Driver* answeringDriver = nullptr;
@@ -36,6 +43,8 @@ void CALLBACK AnswerTick(HWND, UINT, UINT_PTR, DWORD)
 HWND OpenBox()
 {
     HWND box = FindBox(InformationBoxClass);
+    if (box == nullptr)
+        box = FindBox(QuestionBoxClass);
     return box != nullptr ? box : FindBox(ErrorBoxClass);
 }
 
@@ -72,11 +81,38 @@ void ClickAt(HWND window, POINT point)
     PostMessageW(window, WM_LBUTTONUP, 0, at);
 }
 
+// Whether the driver answered this window already (noted on the window itself, which a new
+// window of the same handle has not), and notes it.
+bool Answered(HWND window)
+{
+    constexpr const wchar_t* Mark = L"KubaturnikDriverAnswered";
+    if (GetPropW(window, Mark) != nullptr)
+        return true;
+    SetPropW(window, Mark, reinterpret_cast<HANDLE>(1));
+    return false;
+}
+
 POINT CentreOf(HWND window)
 {
     RECT client{};
     GetClientRect(window, &client);
     return {client.right / 2, client.bottom / 2};
+}
+
+toolkit::win32::Win32Backend& Backend()
+{
+    return static_cast<toolkit::win32::Win32Backend&>(*toolkit::CurrentBackend());
+}
+
+// Runs the waiting messages as the program's loop does, but leaves a popup menu that waits to be
+// opened in the queue: the system's menu loop would hold the test until the menu closed.
+void PumpLeavingTheMenu()
+{
+    constexpr UINT open = toolkit::win32::OpenPopupMenuMessage;
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, open - 1, PM_REMOVE) ||
+           PeekMessageW(&message, nullptr, open + 1, 0xFFFF, PM_REMOVE))
+        Backend().Dispatch(message);
 }
 
 } // namespace
@@ -101,7 +137,7 @@ void Win32Driver::Act(const std::function<void()>& action)
     deadline_ = GetTickCount() + BoxTimeout;
     const UINT_PTR timer = SetTimer(nullptr, 0, 10, &AnswerTick);
     action();
-    Pump();
+    PumpLeavingTheMenu();
     KillTimer(nullptr, timer);
     answeringDriver = nullptr;
     Finish();
@@ -109,6 +145,8 @@ void Win32Driver::Act(const std::function<void()>& action)
 
 void Win32Driver::Tick()
 {
+    if (AnswerMenu() || AnswerQuestion() || AnswerFileDialog())
+        return;
     if (answering_ != nullptr && !StillOpen(answering_->Box))
         Finish();
     if (answering_ == nullptr) {
@@ -143,6 +181,63 @@ void Win32Driver::Tick()
     }
 }
 
+bool Win32Driver::AnswerMenu()
+{
+    HWND menu = FindBox(MenuClass);
+    if (menu == nullptr)
+        return false;
+    // The menu's loop takes keys from the queue whichever window they are for.
+    if (menuChoice_ < 0) {
+        PostKey(menu, VK_ESCAPE);
+    } else {
+        for (int i = 0; i <= menuChoice_; ++i)
+            PostKey(menu, VK_DOWN);
+        PostMessageW(menu, WM_CHAR, L'\r', 1);
+    }
+    menuChoice_ = -1;
+    return true;
+}
+
+// «Да» with Enter on it (it has the focus), «Нет» with a click, «Отмена» with Escape.
+bool Win32Driver::AnswerQuestion()
+{
+    HWND box = FindBox(QuestionBoxClass);
+    if (box == nullptr || GetActiveWindow() != box || GetFocus() != GetDlgItem(box, IDYES) || Answered(box))
+        return false;
+    const std::string text = toolkit::win32::FromWide(TextOf(GetWindow(box, GW_CHILD)));
+    switch (Asked({windowtest::TBoxKind::Question, toolkit::win32::FromWide(TextOf(box)), text, 0})) {
+    case toolkit::backend::TAnswer::Yes:
+        PostKey(GetFocus(), VK_RETURN);
+        break;
+    case toolkit::backend::TAnswer::No:
+        SendMessageW(GetDlgItem(box, IDNO), BM_CLICK, 0, 0);
+        break;
+    case toolkit::backend::TAnswer::Cancel:
+        PostKey(GetFocus(), VK_ESCAPE);
+        break;
+    }
+    return true;
+}
+
+// The name typed into the dialog's file name field and its OK button pressed, or its Cancel button.
+bool Win32Driver::AnswerFileDialog()
+{
+    HWND dialog = FindBox(ErrorBoxClass);
+    HWND field = dialog != nullptr ? FileNameFieldOf(dialog) : nullptr;
+    if (field == nullptr || !IsWindowEnabled(dialog) || Answered(dialog))
+        return false;
+    if (const std::optional<std::string> path = TakeChosenFile()) {
+        // Typed as a user types a path on Windows.
+        std::wstring typed = toolkit::win32::ToWide(*path);
+        std::replace(typed.begin(), typed.end(), L'/', L'\\');
+        SetWindowTextW(field, typed.c_str());
+        PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    } else {
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    }
+    return true;
+}
+
 void Win32Driver::Finish()
 {
     if (answering_ == nullptr)
@@ -173,7 +268,7 @@ void Win32Driver::Type(std::string_view characters)
 
 void Win32Driver::Press(TKey key, TModifiers modifiers)
 {
-    Act([&] { win32test::Press(Focus(), static_cast<UINT>(key), VirtualKeys(modifiers)); });
+    Act([&] { win32test::Press(Focus(), static_cast<UINT>(key), VirtualKeys(modifiers), &PumpLeavingTheMenu); });
 }
 
 void Win32Driver::Pick(const toolkit::TComboBox& list, int index)
@@ -250,10 +345,69 @@ bool Win32Driver::DropDownOpen()
     return false;
 }
 
+// Posted to the control itself, as a click is; the pointer stands there too, since a list-view
+// takes the menu's place from the message's pointer position.
+void Win32Driver::RightClick(const toolkit::TControl& control)
+{
+    HWND window = TextWindowOf(control);
+    const POINT at = CentreOf(window);
+    POINT screen = at;
+    ClientToScreen(window, &screen);
+    SetCursorPos(screen.x, screen.y);
+    PostMessageW(window, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.x, at.y));
+    PostMessageW(window, WM_RBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    PumpLeavingTheMenu();
+}
+
+// The menu waiting to open, read from the system's menu object the program made.
+std::vector<std::string> Win32Driver::MenuItems()
+{
+    std::vector<std::string> items;
+    HMENU menu = Backend().PendingPopupMenuHandle();
+    const int count = menu != nullptr ? GetMenuItemCount(menu) : 0;
+    for (int i = 0; i < count; ++i) {
+        wchar_t text[256] = {};
+        GetMenuStringW(menu, static_cast<UINT>(i), text, 256, MF_BYPOSITION);
+        std::wstring item(text);
+        for (std::size_t at = item.find(L"&&"); at != std::wstring::npos; at = item.find(L"&&", at + 1))
+            item.erase(at, 1);
+        items.push_back(toolkit::win32::FromWide(item));
+    }
+    return items;
+}
+
+// The menu opens in the system's loop, where the answering timer picks the item with the keys.
+void Win32Driver::ChooseMenuItem(const std::string& caption)
+{
+    const std::vector<std::string> items = MenuItems();
+    const auto found = std::find(items.begin(), items.end(), caption);
+    if (found == items.end())
+        throw std::logic_error("the open menu has no item " + caption);
+    menuChoice_ = static_cast<int>(found - items.begin());
+    Act(&Pump);
+    EXPECT_EQ(Backend().PendingPopupMenuHandle(), nullptr) << "the menu never opened";
+}
+
+std::string Win32Driver::ShownPath(std::string path)
+{
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+// As the file manager drops them: WM_DROPFILES with the paths, on the form.
+void Win32Driver::DropFiles(const toolkit::TForm& form, const std::vector<std::string>& paths)
+{
+    std::vector<std::wstring> wide;
+    for (const std::string& path : paths)
+        wide.push_back(toolkit::win32::ToWide(path));
+    Act([&] { PostMessageW(HandleOf(&form), WM_DROPFILES, reinterpret_cast<WPARAM>(DroppedFiles(wide)), 0); });
+}
+
+// The Unicode text, as a program that reads the order's signs takes it.
 std::string Win32Driver::ClipboardText()
 {
-    const std::string ansi = ClipboardAnsiText();
-    return ansi == "<none>" ? std::string() : toolkit::win32::FromAnsi(ansi);
+    const std::string text = ClipboardUnicodeText();
+    return text == "<none>" ? std::string() : text;
 }
 
 void Win32Driver::SetClipboardText(const std::string& text)
@@ -272,6 +426,10 @@ bool Win32Driver::HasFocus(const toolkit::TWinControl& control)
 
 void Win32Driver::Settle()
 {
+    // A menu left open by the last scenario is dismissed.
+    menuChoice_ = -1;
+    if (Backend().PendingPopupMenuHandle() != nullptr)
+        Act(&Pump);
     HWND form = HandleOf(Form1);
     SetForegroundWindow(form);
     const DWORD deadline = GetTickCount() + BoxTimeout;

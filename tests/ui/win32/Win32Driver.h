@@ -36,6 +36,11 @@ public:
     std::string GridCellText(const toolkit::TGrid& grid, int row, int column) override;
     int GridSelectedRow(const toolkit::TGrid& grid) override;
     void ClickGridRow(const toolkit::TGrid& grid, int row) override;
+    void RightClick(const toolkit::TControl& control) override;
+    std::vector<std::string> MenuItems() override;
+    void ChooseMenuItem(const std::string& caption) override;
+    void DropFiles(const toolkit::TForm& form, const std::vector<std::string>& paths) override;
+    std::string ShownPath(std::string path) override;
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
 
@@ -50,6 +55,11 @@ private:
     // Runs the action with the boxes it opens answered.
     void Act(const std::function<void()>& action);
     void Finish();
+    // Plays the key that picks the item asked for (or dismisses the menu) once the menu is open.
+    bool AnswerMenu();
+    // Answers a question box or a file dialog that is up as the scenario asked, once each.
+    bool AnswerQuestion();
+    bool AnswerFileDialog();
 
     struct Answering {
         HWND Box = nullptr;
@@ -60,6 +70,8 @@ private:
     std::unique_ptr<ui::TFrame> frame_;
     std::unique_ptr<Answering> answering_;
     DWORD deadline_ = 0;
+    // The item to pick in the next popup menu that opens (-1: dismiss it).
+    int menuChoice_ = -1;
 };
 
 } // namespace win32test

@@ -4,6 +4,8 @@
 #include <array>
 
 #include <commctrl.h>
+#include <dlgs.h>
+#include <shlobj.h>
 
 #include "ui/app/Frame.h"
 #include "ui/toolkit/win32/Win32Text.h"
@@ -62,14 +64,15 @@ void PostKey(HWND window, UINT key)
     PostMessageW(window, WM_KEYUP, key, 1 | (3u << 30));
 }
 
-void Press(HWND window, UINT key, std::vector<int> modifiers)
+void Press(HWND window, UINT key, std::vector<int> modifiers, const std::function<void()>& pump)
 {
+    const std::function<void()> run = pump ? pump : std::function<void()>(&Pump);
     HeldKeys held(modifiers);
     const bool alt = std::find(modifiers.begin(), modifiers.end(), VK_MENU) != modifiers.end();
     PostMessageW(window, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, alt ? (1 | (1 << 29)) : 1);
-    Pump();
+    run();
     PostMessageW(window, alt ? WM_SYSKEYUP : WM_KEYUP, key, alt ? (1 | (1 << 29) | (3u << 30)) : (1 | (3u << 30)));
-    Pump();
+    run();
 }
 
 namespace {
@@ -169,7 +172,8 @@ BOOL CALLBACK CloseBox(HWND window, LPARAM)
     wchar_t name[64] = {};
     GetClassNameW(window, name, 64);
     if (IsWindowVisible(window) &&
-        (std::wstring_view(name) == L"#32770" || std::wstring_view(name) == L"KubaturnikInformationBox"))
+        (std::wstring_view(name) == L"#32770" || std::wstring_view(name) == L"KubaturnikInformationBox" ||
+         std::wstring_view(name) == L"KubaturnikQuestionBox"))
         PostMessageW(window, WM_CLOSE, 0, 0);
     return TRUE;
 }
@@ -215,6 +219,27 @@ bool WithBoxes(const std::function<void()>& action, std::vector<Step> steps, int
     return script.next == script.steps.size() && !script.timedOut;
 }
 
+HGLOBAL DroppedFiles(const std::vector<std::wstring>& paths)
+{
+    std::wstring list;
+    for (const std::wstring& path : paths)
+        list += path + L'\0';
+    list += L'\0';
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + list.size() * sizeof(wchar_t));
+    auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->fWide = TRUE;
+    std::copy(list.begin(), list.end(), reinterpret_cast<wchar_t*>(reinterpret_cast<char*>(drop) + sizeof(DROPFILES)));
+    GlobalUnlock(memory);
+    return memory;
+}
+
+HWND FileNameFieldOf(HWND dialog)
+{
+    HWND field = GetDlgItem(dialog, cmb13);
+    return field != nullptr ? field : GetDlgItem(dialog, edt1);
+}
+
 std::string ClipboardAnsiText()
 {
     if (!OpenClipboard(nullptr))
@@ -223,6 +248,21 @@ std::string ClipboardAnsiText()
     if (HANDLE data = GetClipboardData(CF_TEXT)) {
         if (const char* bytes = static_cast<const char*>(GlobalLock(data))) {
             text = bytes;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+std::string ClipboardUnicodeText()
+{
+    if (!OpenClipboard(nullptr))
+        return "<cannot open>";
+    std::string text = "<none>";
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = toolkit::win32::FromWide(characters);
             GlobalUnlock(data);
         }
     }

@@ -22,8 +22,9 @@ HWND Focus();
 void Pump();
 // Typed characters (WM_CHAR), one after the other.
 void Type(HWND window, std::wstring_view characters);
-// A key press with the given modifiers held (VK_SHIFT, VK_CONTROL, VK_MENU), run at once.
-void Press(HWND window, UINT key, std::vector<int> modifiers = {});
+// A key press with the given modifiers held (VK_SHIFT, VK_CONTROL, VK_MENU), run at once (by
+// `pump`, Pump unless given).
+void Press(HWND window, UINT key, std::vector<int> modifiers = {}, const std::function<void()>& pump = {});
 // Only posts the key press, for a key that opens a box: the loop of the box that has the focus
 // takes it after the current step.
 void PostKey(HWND window, UINT key);
@@ -57,11 +58,18 @@ bool ShowsStopIcon(HWND box);
 using Step = std::function<bool()>;
 bool WithBoxes(const std::function<void()>& action, std::vector<Step> steps, int timeoutMilliseconds = 10000);
 
+// What the file manager hands over in WM_DROPFILES: DROPFILES and the wide paths after it.
+HGLOBAL DroppedFiles(const std::vector<std::wstring>& paths);
+// The file name field of a file dialog (the explorer style's combo box, or the plain field); null
+// for a window that is none.
+HWND FileNameFieldOf(HWND dialog);
+
 // The text of the tooltip that the control offers, or "<none>".
 std::string TooltipOf(HWND control);
 
-// The clipboard's CF_TEXT bytes, or "<none>".
+// The clipboard's CF_TEXT bytes, or "<none>"; its CF_UNICODETEXT in UTF-8, or "<none>".
 std::string ClipboardAnsiText();
+std::string ClipboardUnicodeText();
 void EmptyTheClipboard();
 
 // Another process, ended and waited for when the object goes.

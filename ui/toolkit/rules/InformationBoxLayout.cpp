@@ -14,6 +14,7 @@ constexpr int Margin = 8;
 constexpr int TextToButton = 8;
 constexpr int ButtonWidth = 50;
 constexpr int ButtonHeight = 14;
+constexpr int ButtonGap = 4;
 
 } // namespace
 
@@ -24,17 +25,28 @@ int InformationBoxWrapWidth(const TRect& primaryMonitor)
 
 TInformationBoxLayout LayOutInformationBox(TSize text, TDialogUnits units)
 {
+    const TQuestionBoxLayout box = LayOutQuestionBox(text, units, 1);
+    return {box.Client, box.Text, box.Buttons.front()};
+}
+
+TQuestionBoxLayout LayOutQuestionBox(TSize text, TDialogUnits units, int buttons)
+{
+    buttons = std::max(buttons, 1);
     int marginX = Horizontal(Margin, units);
     int marginY = Vertical(Margin, units);
     TSize button{Horizontal(ButtonWidth, units), Vertical(ButtonHeight, units)};
-    int contentWidth = std::max(text.Width, button.Width);
+    const int gap = Horizontal(ButtonGap, units);
+    const int row = buttons * button.Width + (buttons - 1) * gap;
+    int contentWidth = std::max(text.Width, row);
 
-    TInformationBoxLayout layout;
+    TQuestionBoxLayout layout;
     layout.Client = {contentWidth + 2 * marginX,
                      marginY + text.Height + Vertical(TextToButton, units) + button.Height + marginY};
     layout.Text = {marginX, marginY, text.Width, text.Height};
-    layout.Button = {(layout.Client.Width - button.Width) / 2, layout.Client.Height - marginY - button.Height,
-                     button.Width, button.Height};
+    const int left = (layout.Client.Width - row) / 2;
+    for (int i = 0; i < buttons; ++i)
+        layout.Buttons.push_back({left + i * (button.Width + gap), layout.Client.Height - marginY - button.Height,
+                                  button.Width, button.Height});
     return layout;
 }
 

@@ -5,6 +5,7 @@
 // the font as a system message box does.
 
 #include <string_view>
+#include <vector>
 
 #include "ui/toolkit/Types.h"
 
@@ -27,10 +28,19 @@ struct TInformationBoxLayout {
 int InformationBoxWrapWidth(const TRect& primaryMonitor);
 // `text`: the size the wrapped text takes (at most the wrap width wide).
 TInformationBoxLayout LayOutInformationBox(TSize text, TDialogUnits units);
+// The question box as the information box, with `buttons` buttons of that size side by side in
+// the middle below the text, 4 units apart (the box widens for them).
+struct TQuestionBoxLayout {
+    TSize Client;
+    TRect Text;
+    std::vector<TRect> Buttons;  // from the left
+};
+TQuestionBoxLayout LayOutQuestionBox(TSize text, TDialogUnits units, int buttons);
 // The top-left corner that centres a window of that outer size on the monitor.
 TPoint CentreOnMonitor(TSize outer, const TRect& monitor);
 
-// The caption the box's button carries.
+// The caption the box's button carries, and those of the question box's.
 inline constexpr std::string_view InformationBoxButtonCaption = "OK";
+inline constexpr std::string_view QuestionBoxButtonCaptions[] = {"Да", "Нет", "Отмена"};
 
 } // namespace toolkit

@@ -5,6 +5,7 @@
 
 #include "ui/toolkit/win32/Win32Backend.h"
 #include "ui/toolkit/win32/Win32Forms.h"
+#include "ui/toolkit/win32/Win32PopupMenu.h"
 #include "ui/toolkit/win32/Win32Text.h"
 
 namespace toolkit::win32 {
@@ -113,6 +114,9 @@ LRESULT ApplicationWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
         return 0;
     }
     switch (message) {
+    case OpenPopupMenuMessage:
+        backend_.OpenPendingPopupMenu();
+        return 0;
     case WM_SETTINGCHANGE:
         backend_.SettingsChanged();
         return 0;

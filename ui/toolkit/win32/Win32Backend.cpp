@@ -4,11 +4,14 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ui/toolkit/rules/ClipboardHtml.h"
 #include "ui/toolkit/win32/Win32ApplicationWindow.h"
 #include "ui/toolkit/win32/Win32Controls.h"
 #include "ui/toolkit/win32/Win32Density.h"
+#include "ui/toolkit/win32/Win32FaceChoice.h"
 #include "ui/toolkit/win32/Win32Forms.h"
 #include "ui/toolkit/win32/Win32Modal.h"
+#include "ui/toolkit/win32/Win32PopupMenu.h"
 #include "ui/toolkit/win32/Win32Text.h"
 
 namespace toolkit::backend {
@@ -229,12 +232,27 @@ void PutOnClipboard(UINT format, const std::basic_string<Character>& text)
 
 void Win32Backend::SetClipboardText(const std::string& text)
 {
+    PutTextsOnClipboard(text, nullptr);
+}
+
+// Spreadsheets take the HTML table; editors and older programs the texts.
+void Win32Backend::SetClipboardTextAndHtml(const std::string& text, const std::string& html)
+{
+    const std::string document = ClipboardHtml(html);
+    PutTextsOnClipboard(text, &document);
+}
+
+void Win32Backend::PutTextsOnClipboard(const std::string& text, const std::string* html)
+{
     if (!OpenClipboard(ApplicationHandle()))
         throw std::runtime_error("Cannot open clipboard");
     EmptyClipboard();
     // The ANSI text, and the same as Unicode text, which keeps the Cyrillic under any code page.
     PutOnClipboard(CF_TEXT, ToAnsi(text));
     PutOnClipboard(CF_UNICODETEXT, ToWide(text));
+    if (html != nullptr)
+        if (const UINT format = RegisterClipboardFormatW(L"HTML Format"); format != 0)
+            PutOnClipboard(format, *html);
     CloseClipboard();
 }
 
@@ -283,6 +301,12 @@ TFont Win32Backend::MessageBoxFont()
 TSize Win32Backend::MeasureText(const TFont& font, std::string_view text)
 {
     return fonts_.Measure(font, text);
+}
+
+std::string Win32Backend::FaceWithCharacters(const std::vector<std::string>& faces, std::string_view characters)
+{
+    const std::string chosen = FirstFaceWithCharacters(faces, ToWide(characters));
+    return chosen.empty() && !faces.empty() ? faces.front() : chosen;
 }
 
 TShowRequest Win32Backend::StartupShowRequest()

@@ -14,6 +14,7 @@ namespace toolkit::win32 {
 
 class ApplicationWindow;
 class FormWindow;
+class PendingPopupMenu;
 
 class Win32Backend final : public backend::Backend {
 public:
@@ -42,8 +43,15 @@ public:
 
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     void ShowInformationBox(const backend::InformationBoxRequest& request) override;
+    backend::TAnswer AskYesNoCancel(const std::string& caption, const std::string& text) override;
+    std::optional<std::string> ChooseFileToSave(const backend::FileDialogRequest& request) override;
+    std::optional<std::string> ChooseFileToOpen(const backend::FileDialogRequest& request) override;
+    bool Print(const TPrintRequest& request) override;
+    void ShowPopupMenu(backend::ControlPeer& at, const TPoint& where, const std::vector<std::string>& items,
+                       std::function<void(int chosen)> chosen) override;
 
     void SetClipboardText(const std::string& text) override;
+    void SetClipboardTextAndHtml(const std::string& text, const std::string& html) override;
     void Beep() override;
     std::string ExecutablePath() override;
     char PathSeparator() const override { return '\\'; }
@@ -51,6 +59,7 @@ public:
     TScreenMetrics ScreenMetrics() override;
     TFont MessageBoxFont() override;
     TSize MeasureText(const TFont& font, std::string_view text) override;
+    std::string FaceWithCharacters(const std::vector<std::string>& faces, std::string_view characters) override;
     TShowRequest StartupShowRequest() override;
 
     // ---- For the peers and the boxes
@@ -70,6 +79,11 @@ public:
     void SettingsChanged();
     void SessionEnding();
 
+    // The menu that ShowPopupMenu left in the queue, opened when the application window gets to it;
+    // its native menu while it waits (null for none), which the tests read.
+    void OpenPendingPopupMenu();
+    HMENU PendingPopupMenuHandle() const;
+
     // The end-of-run flag as the loops see it.
     bool Quitting() const { return quitting_; }
     // Takes the next message for a nested loop: false when the end of the run has come.
@@ -78,8 +92,13 @@ public:
     void Dispatch(MSG& message);
 
 private:
+    // Opens the clipboard, empties it and puts the text on it, as ANSI and as Unicode text, and
+    // the HTML document (the "HTML Format") when there is one.
+    void PutTextsOnClipboard(const std::string& text, const std::string* html);
+
     Fonts fonts_;
     std::unique_ptr<ApplicationWindow> applicationWindow_;
+    std::unique_ptr<PendingPopupMenu> pendingMenu_;
     std::vector<FormWindow*> forms_;
     std::function<void()> endOfSession_;
     std::function<void()> settingsChanged_;

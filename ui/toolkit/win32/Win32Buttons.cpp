@@ -4,6 +4,7 @@
 
 #include "ui/toolkit/win32/Win32Controls.h"
 #include "ui/toolkit/win32/Win32Peer.h"
+#include "ui/toolkit/win32/Win32PopupMenu.h"
 
 namespace toolkit::win32 {
 
@@ -27,6 +28,11 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
+        // The menu keys ask the box the button stands in for its context menu.
+        if (AnswersContextMenuKey(message, wParam, [this] {
+                SendMessageW(GetParent(Handle()), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Handle()), -1);
+            }))
+            return 0;
         switch (message) {
         case WM_SETFOCUS:
         case WM_KILLFOCUS:

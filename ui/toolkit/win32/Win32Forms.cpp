@@ -1,9 +1,12 @@
 #include "ui/toolkit/win32/Win32Forms.h"
 
+#include <shellapi.h>
+
 #include "ui/toolkit/rules/DensityChange.h"
 #include "ui/toolkit/rules/WorkAreaPlacement.h"
 #include "ui/toolkit/win32/Win32Controls.h"
 #include "ui/toolkit/win32/Win32Density.h"
+#include "ui/toolkit/win32/Win32SystemLibrary.h"
 #include "ui/toolkit/win32/Win32Text.h"
 #include "ui/toolkit/win32/Win32ZOrder.h"
 
@@ -226,6 +229,9 @@ LRESULT FormWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFOCUS:
         RestoreFocus();
         return 0;
+    case WM_DROPFILES:
+        FilesDropped(wParam);
+        return 0;
     case WM_DPICHANGED:
         DensityChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
@@ -238,6 +244,33 @@ LRESULT FormWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return Default(message, wParam, lParam);
     }
+}
+
+void FormWindow::SetAcceptsDroppedFiles(bool accepts)
+{
+    static const auto accept = SystemFunction<void(WINAPI*)(HWND, BOOL)>(L"shell32.dll", "DragAcceptFiles");
+    if (accept != nullptr)
+        accept(Handle(), accepts ? TRUE : FALSE);
+}
+
+// The paths in the order the file manager gives them; the drop's memory is the receiver's to free.
+void FormWindow::FilesDropped(WPARAM message)
+{
+    static const auto query = SystemFunction<UINT(WINAPI*)(HDROP, UINT, LPWSTR, UINT)>(L"shell32.dll", "DragQueryFileW");
+    static const auto finish = SystemFunction<void(WINAPI*)(HDROP)>(L"shell32.dll", "DragFinish");
+    auto drop = reinterpret_cast<HDROP>(message);
+    if (query == nullptr || finish == nullptr)
+        return;
+    std::vector<std::string> paths;
+    const UINT count = query(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        std::wstring path(query(drop, i, nullptr, 0) + 1, L'\0');
+        path.resize(query(drop, i, path.data(), static_cast<UINT>(path.size())));
+        paths.push_back(FromWide(path));
+    }
+    finish(drop);
+    if (!paths.empty())
+        events_.FilesDropped(paths);
 }
 
 void FormWindow::SetWindowMenuItems(const std::vector<std::string>& captions)

@@ -26,6 +26,7 @@ public:
     void SetVisible(bool visible) override;
     void SetShortCuts(const std::vector<TShortCut>& keys) override { shortCuts_ = keys; }
     void SetWindowMenuItems(const std::vector<std::string>& captions) override;
+    void SetAcceptsDroppedFiles(bool accepts) override;
 
     // A key pressed anywhere in the form that is one of its shortcuts goes to the front, and
     // nowhere else: true when the message was one.
@@ -51,6 +52,8 @@ private:
     // The system moved the form onto a monitor of that density and suggests that frame there.
     void DensityChanged(int pixelsPerInch, const RECT& suggested);
     void ArrangeIfDue();
+    // WM_DROPFILES: its HDROP.
+    void FilesDropped(WPARAM drop);
     HWND FirstOfTabSequence() const;
 
     backend::FormEvents& events_;

@@ -2,7 +2,8 @@
 // rows and asks, through LVN_GETDISPINFO, for the texts of the rows it draws. Whole rows are
 // selected, one at a time. The keys that move the selection follow the layer's rule, so a page is
 // the same on every backend; Insert, Delete, Enter and the context menu go to the front. Screen
-// readers read the list-view and its header through the system's own accessibility.
+// readers read the list-view and its header through the system's own accessibility, which takes a
+// row's cells with their columns' captions; the row's whole description is its info tip.
 
 #include "ui/toolkit/win32/Win32Api.h"
 
@@ -14,6 +15,7 @@
 #include "ui/toolkit/rules/GridNavigation.h"
 #include "ui/toolkit/win32/Win32CommonControls.h"
 #include "ui/toolkit/win32/Win32Peer.h"
+#include "ui/toolkit/win32/Win32PopupMenu.h"
 
 namespace toolkit {
 
@@ -66,7 +68,8 @@ public:
         CreateChild(WC_LISTVIEWW,
                     LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
                     WS_EX_CLIENTEDGE, parent, bounds);
-        SendMessageW(Handle(), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
+        constexpr DWORD styles = LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP;
+        SendMessageW(Handle(), LVM_SETEXTENDEDLISTVIEWSTYLE, styles, styles);
     }
 
     void SetText(const std::string&) override {}
@@ -133,6 +136,9 @@ protected:
         case LVN_GETDISPINFOW:
             GiveText(reinterpret_cast<const NMLVDISPINFOW&>(header).item);
             return true;
+        case LVN_GETINFOTIPW:
+            GiveDescription(reinterpret_cast<const NMLVGETINFOTIPW&>(header));
+            return true;
         case LVN_ITEMCHANGED: {
             const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
             const bool selected = (change.uNewState & LVIS_SELECTED) != 0 && (change.uOldState & LVIS_SELECTED) == 0;
@@ -174,6 +180,16 @@ private:
         lstrcpynW(item.pszText, text.c_str(), item.cchTextMax);
     }
 
+    // The row's whole description is its tooltip, which the system's accessibility reads as the
+    // row's help text; the cells are read from the columns by themselves.
+    void GiveDescription(const NMLVGETINFOTIPW& tip)
+    {
+        if (tip.pszText == nullptr || tip.cchTextMax <= 0)
+            return;
+        const std::wstring text = ToWide(events_.RowDescriptionAsked(tip.iItem));
+        lstrcpynW(tip.pszText, text.c_str(), tip.cchTextMax);
+    }
+
     int SelectedRow() const
     {
         return static_cast<int>(SendMessageW(Handle(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
@@ -198,7 +214,7 @@ private:
     {
         const bool shift = Held(VK_SHIFT);
         const bool other = Held(VK_CONTROL) || Held(VK_MENU);
-        if ((key == VK_APPS && !shift && !other) || (key == VK_F10 && shift && !other)) {
+        if (IsContextMenuKey(key)) {
             events_.ContextMenuRequested(SelectedRowPlace());
             return true;
         }

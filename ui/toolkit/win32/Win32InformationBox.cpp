@@ -10,6 +10,7 @@
 #include "ui/toolkit/rules/InformationBoxLayout.h"
 #include "ui/toolkit/rules/KeyRules.h"
 #include "ui/toolkit/win32/Win32Backend.h"
+#include "ui/toolkit/win32/Win32BoxParts.h"
 #include "ui/toolkit/win32/Win32Modal.h"
 #include "ui/toolkit/win32/Win32Text.h"
 #include "ui/toolkit/win32/Win32Window.h"
@@ -17,11 +18,6 @@
 namespace toolkit::win32 {
 
 namespace {
-
-constexpr DWORD BoxStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-// No icon in the caption bar.
-constexpr DWORD BoxExtendedStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-constexpr UINT TextFormat = DT_LEFT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX;
 
 bool KeyDown(int key) { return GetKeyState(key) < 0; }
 
@@ -40,52 +36,6 @@ TKeyInput KeyInputOf(WPARAM virtualKey)
     else if (virtualKey >= 'A' && virtualKey <= 'Z')
         input.Key = LetterKey(static_cast<char>(virtualKey));
     return input;
-}
-
-class MessageFont {
-public:
-    MessageFont()
-    {
-        NONCLIENTMETRICSW metrics{};
-        metrics.cbSize = sizeof metrics;
-        if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-            font_ = CreateFontIndirectW(&metrics.lfMessageFont);
-    }
-    MessageFont(const MessageFont&) = delete;
-    MessageFont& operator=(const MessageFont&) = delete;
-    ~MessageFont()
-    {
-        if (font_ != nullptr)
-            DeleteObject(font_);
-    }
-    // The font when it could not be read: the dialogs' default one.
-    HFONT Get() const { return font_ != nullptr ? font_ : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)); }
-
-private:
-    HFONT font_ = nullptr;
-};
-
-struct Measured {
-    TSize Text;
-    TDialogUnits Units;
-};
-
-// The wrapped text's size and the font's dialog units, as the system measures a dialog's font:
-// the average width of the Latin letters and the text height.
-Measured Measure(HFONT font, const std::wstring& text, int wrapWidth)
-{
-    HDC dc = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(dc, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SIZE letters{0, 0};
-    GetTextExtentPoint32W(dc, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &letters);
-    RECT bounds{0, 0, wrapWidth, 0};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &bounds, TextFormat | DT_CALCRECT);
-    SelectObject(dc, previous);
-    ReleaseDC(nullptr, dc);
-    return {{bounds.right - bounds.left, bounds.bottom - bounds.top},
-            {static_cast<int>((letters.cx / 26 + 1) / 2), static_cast<int>(metrics.tmHeight)}};
 }
 
 // The box's one button, which has the focus for as long as the box is open: it takes Enter, Esc and
@@ -135,35 +85,12 @@ public:
         : backend_(backend)
     {
         const std::wstring text = ToWide(request.Text);
-        const RECT primary = MonitorAreaOf(nullptr);
-        const Measured measured =
-            Measure(font_.Get(), text, InformationBoxWrapWidth({primary.left, primary.top, primary.right - primary.left,
-                                                                primary.bottom - primary.top}));
+        const MeasuredBoxText measured = MeasureBoxText(font_.Get(), text);
         const TInformationBoxLayout layout = LayOutInformationBox(measured.Text, measured.Units);
-
-        RECT outer{0, 0, layout.Client.Width, layout.Client.Height};
-        AdjustWindowRectEx(&outer, BoxStyle, FALSE, BoxExtendedStyle);
-        const TSize outerSize{outer.right - outer.left, outer.bottom - outer.top};
-        // Centred on the monitor of the program's active window, else on the primary one.
-        const RECT monitor = MonitorAreaOf(active);
-        const TPoint topLeft = CentreOnMonitor(
-            outerSize, {monitor.left, monitor.top, monitor.right - monitor.left, monitor.bottom - monitor.top});
-
-        Attach(CreateWindowExW(BoxExtendedStyle, OwnWindowClass(L"KubaturnikInformationBox"),
-                               ToWide(request.Caption).c_str(), BoxStyle, topLeft.X, topLeft.Y, outerSize.Width,
-                               outerSize.Height, backend.ApplicationHandle(), nullptr, GetModuleHandleW(nullptr),
-                               nullptr));
-        HINSTANCE instance = GetModuleHandleW(nullptr);
-        // SS_LEFT wraps at word boundaries and expands tabs, as the measure did.
-        label_ = CreateWindowExW(0, L"STATIC", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
-                                 layout.Text.Left, layout.Text.Top, layout.Text.Width, layout.Text.Height, Handle(),
-                                 nullptr, instance, nullptr);
-        button_ = CreateWindowExW(0, L"BUTTON", ToWide(InformationBoxButtonCaption).c_str(),
-                                  WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, layout.Button.Left,
-                                  layout.Button.Top, layout.Button.Width, layout.Button.Height, Handle(),
-                                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(IDOK)), instance, nullptr);
-        for (HWND child : {label_, button_})
-            SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
+        Attach(CreateBoxWindow(L"KubaturnikInformationBox", request.Caption, layout.Client,
+                               backend.ApplicationHandle(), active));
+        label_ = CreateBoxText(Handle(), text, layout.Text, font_.Get());
+        button_ = CreateBoxButton(Handle(), InformationBoxButtonCaption, layout.Button, IDOK, true, font_.Get());
         buttonKeys_ = std::make_unique<BoxButton>(button_, [this] { closed_ = true; }, request.CopyRequested);
     }
 

@@ -31,6 +31,7 @@ public:
         InvalidateRect(Handle(), nullptr, TRUE);
     }
     void SetFocus() override {} // a group box takes no focus
+    void SetContextMenuEvents(backend::ContextMenuEvents* events) override { contextMenu_ = events; }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -38,6 +39,11 @@ protected:
         switch (message) {
         case WM_PAINT:
             Paint();
+            return 0;
+        case WM_CONTEXTMENU:
+            if (contextMenu_ == nullptr)
+                break;
+            contextMenu_->ContextMenuRequested(ContextMenuPlace(reinterpret_cast<HWND>(wParam), lParam));
             return 0;
         case WM_COMMAND:
             if (ReflectCommand(wParam, lParam))
@@ -59,6 +65,21 @@ protected:
     }
 
 private:
+    // Its labels and buttons pass their context menu on to it (the system's default for a child);
+    // its fields keep their own. A right click comes with the pointer's place on the screen, the
+    // keyboard's (-1) stands at the middle of the control that had the focus.
+    TPoint ContextMenuPlace(HWND from, LPARAM lParam) const
+    {
+        POINT where{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        if (lParam == -1) {
+            RECT control{};
+            GetWindowRect(from != nullptr ? from : Handle(), &control);
+            where = {(control.left + control.right) / 2, (control.top + control.bottom) / 2};
+        }
+        ScreenToClient(Handle(), &where);
+        return {where.x, where.y};
+    }
+
     // The etched edge starts half a text line down; the caption stands on it, 8 pixels in, on
     // the background colour.
     void Paint()
@@ -86,6 +107,7 @@ private:
     }
 
     HFONT font_ = nullptr;
+    backend::ContextMenuEvents* contextMenu_ = nullptr;
 };
 
 // The window text is always the whole caption, which the system's accessibility reads; a caption
