@@ -1,6 +1,9 @@
 #include "ui/app/Unit2.h"
 
 #include <cstdio>
+#include <exception>
+#include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -355,6 +358,8 @@ void TForm2::CopyLines()
 
 void TForm2::PrintOrder()
 {
+    if (!TakeHeaderFields(true))
+        return;
     const order::TPageHeading heading{Form1 != nullptr ? Form1->Caption() : ui::ApplicationTitle(), ui::TodayText()};
     try {
         toolkit::CurrentBackend()->Print(ui::OrderPrintRequest(order_, heading));
@@ -458,33 +463,47 @@ void TForm2::Edit2KeyPress(toolkit::TObject* Sender, char& Key)
     }
 }
 
-// The note, the number and the date are the order's when Enter is pressed in their field; a text
-// the order refuses changes nothing.
-void TForm2::Edit3KeyPress(toolkit::TObject*, char& Key)
+// The note, the number and the date are the order's when Enter is pressed in their field, and
+// before the order is saved, printed or kept (TakeHeaderFields); a text the order refuses changes
+// nothing.
+void TForm2::Edit3KeyPress(toolkit::TObject* Sender, char& Key) { HeaderFieldKeyPress(Sender, Key); }
+void TForm2::Edit4KeyPress(toolkit::TObject* Sender, char& Key) { HeaderFieldKeyPress(Sender, Key); }
+void TForm2::Edit5KeyPress(toolkit::TObject* Sender, char& Key) { HeaderFieldKeyPress(Sender, Key); }
+
+void TForm2::HeaderFieldKeyPress(toolkit::TObject*, char& Key)
 {
     if (Key == Enter) {
         Key = 0;
-        order_.SetNote(Edit3->Text());
-        Changed();
+        TakeHeaderFields(true);
     }
 }
 
-void TForm2::Edit4KeyPress(toolkit::TObject*, char& Key)
+// What the three fields show, taken into the order, so that a text typed without Enter is never
+// lost: saving, printing, the unsaved-changes question and the end of the session all take it.
+// False when the order refuses one of them; `report` shows why in the error box (else the field
+// keeps its text for the user to mend).
+bool TForm2::TakeHeaderFields(bool report)
 {
-    if (Key == Enter) {
-        Key = 0;
-        order_.SetNumber(Edit4->Text());
+    const std::string note = order_.Note();
+    const std::optional<std::int32_t> number = order_.Number();
+    const std::optional<order::TDate> date = order_.Date();
+    bool taken = true;
+    for (const auto& take : {std::function<void()>([this] { order_.SetNote(Edit3->Text()); }),
+                             std::function<void()>([this] { order_.SetNumber(Edit4->Text()); }),
+                             std::function<void()>([this] { order_.SetDate(Edit5->Text()); })}) {
+        try {
+            take();
+        } catch (const std::exception& error) {
+            if (report)
+                ui::ShowErrorBox(error.what());
+            taken = false;
+        }
+    }
+    if (order_.Note() != note || order_.Number() != number || order_.Date() != date) {
+        ShowFigures();
         Changed();
     }
-}
-
-void TForm2::Edit5KeyPress(toolkit::TObject*, char& Key)
-{
-    if (Key == Enter) {
-        Key = 0;
-        order_.SetDate(Edit5->Text());
-        Changed();
-    }
+    return taken;
 }
 
 // ---- The order's file ---------------------------------------------------------------------------
@@ -533,6 +552,8 @@ bool TForm2::Saved(const app::TSaveOutcome& outcome)
 
 bool TForm2::Save()
 {
+    if (!TakeHeaderFields(true))
+        return false;
     if (path_.empty())
         return SaveAs();
     return Saved(app::OrderFilePlace().Save(order_, path_, ui::FileNameOf(path_)));
@@ -540,11 +561,14 @@ bool TForm2::Save()
 
 bool TForm2::SaveAs()
 {
+    if (!TakeHeaderFields(true))
+        return false;
     return Saved(app::OrderFilePlace().Save(order_, "", path_.empty() ? "Смета.csv" : path_));
 }
 
 bool TForm2::MayDiscardChanges()
 {
+    TakeHeaderFields(false);
     if (!HasUnsavedChanges())
         return true;
     switch (ui::AskYesNoCancel("Сохранить изменения в смете?")) {
@@ -575,6 +599,7 @@ void TForm2::OpenFile(const std::string& path)
 
 void TForm2::KeepUnsavedOrder()
 {
+    TakeHeaderFields(false);
     if (!HasUnsavedChanges())
         return;
     // The session is ending: no box can be shown, the error stream is all there is.

@@ -138,6 +138,8 @@ private:
     void GridKeyCommand(toolkit::TObject* Sender, toolkit::TGridKey Key);
     void GridContextMenu(toolkit::TObject* Sender, const toolkit::TPoint& where);
     void OfferSizesOf(order::TTimberKind kind);
+    void HeaderFieldKeyPress(toolkit::TObject* Sender, char& Key);
+    bool TakeHeaderFields(bool report);
     order::TLineInput EditorInput() const;
     void LoadEditor(const order::TLine& line);
     void Apply(order::TEdit outcome, int selectRow);
