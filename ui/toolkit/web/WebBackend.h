@@ -42,8 +42,12 @@ public:
 
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     void ShowInformationBox(const backend::InformationBoxRequest& request) override;
+    backend::TAnswer AskYesNoCancel(const std::string& caption, const std::string& text) override;
+    // The browser's print of the pages (WebPrinting.cpp), laid out with the page's text widths.
+    bool Print(const TPrintRequest& request) override;
 
     void SetClipboardText(const std::string& text) override;
+    void SetClipboardTextAndHtml(const std::string& text, const std::string& html) override;
     void Beep() override;
     std::string ExecutablePath() override;
     char PathSeparator() const override { return '/'; }
@@ -57,7 +61,9 @@ public:
 private:
     int HandleEvent(TEventKind kind, int argument) override;
     // Shows the box modally and waits until it is closed; `copy` (may be empty) answers Ctrl+C.
-    void RunModal(const val& dialog, const val& button, const std::function<void()>& copy);
+    // The event that closed it (Closed, or the question box's Yes or No).
+    TBoxEvent RunModal(const val& dialog, const val& button, const std::function<void()>& copy,
+                       const val& keys);
 
     TEventLink link_;
     std::function<void()> settingsChanged_;

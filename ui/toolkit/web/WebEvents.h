@@ -22,6 +22,8 @@ enum class TEventKind : int {
     GridMenu = 14,       // the context menu: -1 from the keyboard, else x + 65536 * y within the grid
     ShortCut = 15,       // one of a window's shortcuts: key * 4 + 1 for Ctrl + 2 for Shift
     WindowMenu = 16,     // a command of a window's own beside it (its index)
+    FilesDropped = 20,   // a file dropped on a window was read (page.droppedName names it)
+    FileChosen = 21,     // the file the user chose in the file input was read
 };
 
 // The keys of a grid as the page reports them.
@@ -30,7 +32,8 @@ enum class TGridAction : int {
 };
 
 // What kubaturnik_wait_box returns to a box's caller.
-enum class TBoxEvent : int { Closed = 1, Copy = 2 };
+// The question box answers Yes or No; Closed stands for its «Отмена».
+enum class TBoxEvent : int { Closed = 1, Copy = 2, Yes = 3, No = 4 };
 
 // A peer that takes events from the page; the script holds its address.
 class TEventTarget {

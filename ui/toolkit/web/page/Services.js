@@ -116,6 +116,32 @@
     return done;
   };
 
+  // Text and the same as HTML onto the clipboard. The copy event's data is set synchronously while
+  // the user's key or click allows it; where the browser gives no copy event, its asynchronous
+  // clipboard takes both kinds (its refusal comes later and is not told).
+  page.setClipboardTextAndHtml = function (text, html) {
+    function fill(event) {
+      event.clipboardData.setData('text/plain', text);
+      event.clipboardData.setData('text/html', html);
+      event.preventDefault();
+    }
+    document.addEventListener('copy', fill, true);
+    var done = false;
+    try {
+      done = document.execCommand('copy');
+    } catch (e) {
+      done = false;
+    }
+    document.removeEventListener('copy', fill, true);
+    if (done || !navigator.clipboard || typeof ClipboardItem === 'undefined')
+      return done;
+    navigator.clipboard.write([new ClipboardItem({
+      'text/plain': new Blob([text], { type: 'text/plain' }),
+      'text/html': new Blob([html], { type: 'text/html' }),
+    })]).then(null, function () {});
+    return true;
+  };
+
   // The system's default beep has no web counterpart: a short, quiet tone.
   page.beep = function () {
     try {
