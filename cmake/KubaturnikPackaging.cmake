@@ -50,8 +50,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://kubaturnik.example.org/")
 # The libraries (Qt 6 Widgets and what it needs) come from dpkg-shlibdeps; the files the program
 # loads at run time are named by hand: the window font (fonts-wine), its outline stand-in on dense
-# screens (fonts-liberation) and Qt's Russian texts (qt6-translations-l10n).
+# screens (fonts-liberation), the print font (fonts-dejavu-core) and Qt's Russian texts
+# (qt6-translations-l10n).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-liberation, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-liberation, fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -1,14 +1,18 @@
-// The order window on the fake backend: its layout's geometry, and its figures following the
-// settings' decimal mark. What a user does in it is in the scenario table.
+// The order window on the fake backend: its layout's geometry, its figures following the
+// settings' decimal mark, what it prints and what it copies. What a user does in it is in the
+// scenario table.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "calc/NumericText.h"
 #include "tests/ui/fake/FakeDriver.h"
 #include "ui/app/Form2Layout.h"
+#include "ui/app/OrderPrinting.h"
 #include "ui/app/Unit1.h"
 #include "ui/app/Unit2.h"
 
@@ -107,6 +111,75 @@ TEST_F(OrderWindow, ClosingHidesTheWindowAndKeepsTheOrder)
     driver_->Press(windowtest::Letter('E'), windowtest::Ctrl);
     EXPECT_TRUE(Form2->Visible());
     EXPECT_EQ(Form2->Order().LineCount(), 1u);
+}
+
+bool Printed(const std::vector<toolkit::TPrintPage>& pages, const std::string& text)
+{
+    for (const toolkit::TPrintPage& page : pages)
+        for (const toolkit::TPrintText& placed : page.Texts)
+            if (placed.Text.find(text) != std::string::npos)
+                return true;
+    return false;
+}
+
+class OrderOutput : public OrderWindow {
+protected:
+    void SetUp() override
+    {
+        OrderWindow::SetUp();
+        driver_->Press(windowtest::Letter('E'), windowtest::Ctrl);
+        for (const char* count : {"10", "3"})
+            ASSERT_TRUE(Form2->AddLine({{order::TTimberKind::EdgedBoard, "6", "150", "50", ""},
+                                        order::TCountBy::Pieces, count, "12500"}));
+    }
+    fake::FakeBackend& Backend() { return driver_->Backend(); }
+};
+
+// The heading is the main window's caption and today's date (the order has none of its own).
+TEST_F(OrderOutput, PrintsTheOrdersPagesUnderTheMainWindowsCaptionAndToday)
+{
+    Form2->PrintOrder();
+    const std::vector<toolkit::TPrintPage>& pages = Backend().PrintedPages;
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_TRUE(Printed(pages, Form1->Caption()));
+    EXPECT_TRUE(Printed(pages, "от " + ui::TodayText()));
+    EXPECT_TRUE(Printed(pages, "Страница 1 из 1"));
+    EXPECT_TRUE(Printed(pages, "7\u00A0312,50"));  // the total: 0,585 m³ at 12 500,00
+    EXPECT_NE(Backend().PrintedDocument.find("Смета"), std::string::npos);
+    EXPECT_TRUE(driver_->Boxes().empty());
+}
+
+TEST_F(OrderOutput, ACancelledPrintDialogDoesNothingAndAFailureGetsTheErrorBox)
+{
+    Backend().PrintAnswer = fake::FakeBackend::TPrintAnswer::Cancel;
+    Form2->PrintOrder();
+    EXPECT_TRUE(Backend().PrintedPages.empty());
+    EXPECT_TRUE(driver_->Boxes().empty());
+
+    Backend().PrintAnswer = fake::FakeBackend::TPrintAnswer::Fail;
+    Form2->PrintOrder();
+    ASSERT_EQ(driver_->Boxes().size(), 1u);
+    EXPECT_EQ(driver_->Boxes()[0].Kind, windowtest::TBoxKind::Error);
+    EXPECT_EQ(driver_->Boxes()[0].Text, "Принтер не отвечает.");
+    EXPECT_EQ(Form2->Order().LineCount(), 2u);
+}
+
+// The selected line alone under the header row, or every line when none is selected; the same
+// rows as a table beside the text.
+TEST_F(OrderOutput, CopiesTheSelectedLineOrEveryLineAsTextAndTable)
+{
+    const auto rows = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+    Form2->Grid1->SetRow(1);
+    Form2->CopyLines();
+    EXPECT_EQ(rows(Backend().Clipboard), 2);
+    EXPECT_NE(Backend().Clipboard.find("\t3\t"), std::string::npos) << Backend().Clipboard;
+    EXPECT_EQ(Backend().ClipboardHtml.find("<td>10</td>"), std::string::npos) << Backend().ClipboardHtml;
+    EXPECT_NE(Backend().ClipboardHtml.find("<table>"), std::string::npos);
+
+    Form2->Grid1->SetRow(-1);
+    Form2->CopyLines();
+    EXPECT_EQ(rows(Backend().Clipboard), 3);
+    EXPECT_NE(Backend().ClipboardHtml.find("<td>10</td>"), std::string::npos) << Backend().ClipboardHtml;
 }
 
 } // namespace

@@ -6,12 +6,15 @@
 #include "calc/NumericText.h"
 #include "calc/TimberSizes.h"
 #include "order/Money.h"
+#include "order/OrderClipboard.h"
 #include "order/OrderDate.h"
 #include "order/PieceFigures.h"
 #include "order/TimberSize.h"
 #include "order/Vat.h"
 #include "ui/app/Form2Layout.h"
 #include "ui/app/Frame.h"
+#include "ui/app/OrderPrinting.h"
+#include "ui/app/Unit1.h"
 #include "ui/forms/FormBuilder.h"
 
 TForm2* Form2 = nullptr;
@@ -164,6 +167,7 @@ TForm2::TForm2(toolkit::TComponent* AOwner) : toolkit::TForm(AOwner)
     Grid1->SetRows(&rows_);
     Grid1->OnSelect = toolkit::Method(this, &TForm2::RowSelected);
     Grid1->OnKeyCommand = toolkit::Method(this, &TForm2::GridKeyCommand);
+    Grid1->OnContextMenu = toolkit::Method(this, &TForm2::GridContextMenu);
     AddShortCut({'Z', true, false}, toolkit::Method(this, &TForm2::Button7Click));
     AddShortCut({'N', true, false}, toolkit::Method(this, &TForm2::Button8Click));
     // The figures follow the settings' decimal mark, as the main window's results are read with it.
@@ -304,6 +308,41 @@ void TForm2::GridKeyCommand(toolkit::TObject*, toolkit::TGridKey Key)
     case toolkit::TGridKey::Insert: Button3Click(this); break;
     case toolkit::TGridKey::Delete: Button6Click(this); break;
     case toolkit::TGridKey::Enter: Edit1->SetFocus(); break;
+    case toolkit::TGridKey::Copy: CopyLines(); break;
+    }
+}
+
+// «Копировать» always; the line's own commands when a line is selected.
+void TForm2::GridContextMenu(toolkit::TObject*, const toolkit::TPoint& where)
+{
+    gridMenu_.Items = {{"Копировать", [this](toolkit::TObject*) { CopyLines(); }}};
+    if (SelectedLine() >= 0) {
+        gridMenu_.Items.push_back({"Копия строки", toolkit::Method(this, &TForm2::Button3Click)});
+        gridMenu_.Items.push_back({"Удалить", toolkit::Method(this, &TForm2::Button6Click)});
+    }
+    gridMenu_.Popup(*Grid1, where);
+}
+
+void TForm2::CopyLines()
+{
+    std::vector<std::size_t> selection;
+    if (SelectedLine() >= 0)
+        selection.push_back(static_cast<std::size_t>(SelectedLine()));
+    try {
+        toolkit::CurrentBackend()->SetClipboardTextAndHtml(order::CopiedLinesText(order_, selection),
+                                                           order::CopiedLinesHtml(order_, selection));
+    } catch (const std::runtime_error& error) {
+        ui::ShowErrorBox(error.what());
+    }
+}
+
+void TForm2::PrintOrder()
+{
+    const order::TPageHeading heading{Form1 != nullptr ? Form1->Caption() : ui::ApplicationTitle(), ui::TodayText()};
+    try {
+        toolkit::CurrentBackend()->Print(ui::OrderPrintRequest(order_, heading));
+    } catch (const std::runtime_error& error) {
+        ui::ShowErrorBox(error.what());
     }
 }
 

@@ -90,12 +90,19 @@ public:
     const order::TOrder& Order() const { return order_; }
     // Writes every figure again (the decimal mark may have changed).
     void ShowFigures();
+    // «Печать…»: the system's print dialog, then the order's pages under the main window's caption
+    // and today's date; a failure gets the error box, a cancelled dialog does nothing.
+    void PrintOrder();
+    // Ctrl+C in the grid, «Копировать» in its menu: the selected line, or every line when none is
+    // selected, on the clipboard as text and as a table.
+    void CopyLines();
 
 private:
     void KindChanged(toolkit::TObject* Sender);
     void VatChanged(toolkit::TObject* Sender);
     void RowSelected(toolkit::TObject* Sender);
     void GridKeyCommand(toolkit::TObject* Sender, toolkit::TGridKey Key);
+    void GridContextMenu(toolkit::TObject* Sender, const toolkit::TPoint& where);
     void OfferSizesOf(order::TTimberKind kind);
     order::TLineInput EditorInput() const;
     void LoadEditor(const order::TLine& line);
@@ -105,6 +112,7 @@ private:
 
     order::TOrder order_;
     TOrderRows rows_{order_};
+    toolkit::TPopupMenu gridMenu_;
     std::function<void()> settingsChanged_;  // the application's own answer, which runs first
 };
 

@@ -203,7 +203,8 @@ public:
     // The user moved the selection (a click, the arrows, Home, End, Page Up, Page Down; the rows
     // move by RowAfterMove, GridNavigation.h).
     virtual void SelectedByUser(int row) noexcept = 0;
-    // Insert, Delete or Enter while the grid has the focus; Enter also for a double click on a row.
+    // Insert, Delete, Enter or Ctrl+C while the grid has the focus; Enter also for a double click on
+    // a row.
     virtual void KeyCommand(TGridKey key) noexcept = 0;
     // A right click (which selects its row first), Shift+F10 or the Menu key; `where` in the grid's
     // client coordinates, for the keyboard at the selected row.

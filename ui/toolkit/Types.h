@@ -73,8 +73,9 @@ struct TShortCut {
     friend bool operator==(const TShortCut&, const TShortCut&) = default;
 };
 
-// The keys of a grid that the application answers; Enter also stands for a double click on a row.
-enum class TGridKey { Insert, Delete, Enter };
+// The keys of a grid that the application answers; Enter also stands for a double click on a row,
+// Copy for Ctrl+C.
+enum class TGridKey { Insert, Delete, Enter, Copy };
 
 // How the starter of the process asked for the first window to be shown.
 enum class TShowRequest { Normal, Maximized, MinimizedNoActivate };

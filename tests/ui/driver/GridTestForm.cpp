@@ -61,6 +61,7 @@ const char* KeyName(toolkit::TGridKey key)
     case toolkit::TGridKey::Insert: return "Insert";
     case toolkit::TGridKey::Delete: return "Delete";
     case toolkit::TGridKey::Enter: return "Enter";
+    case toolkit::TGridKey::Copy: return "Copy";
     }
     return "?";
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <stdexcept>
 
 #include "ui/toolkit/rules/AnsiCodePage.h"
 #include "ui/toolkit/rules/KeyRules.h"
@@ -290,6 +291,10 @@ void FakeGrid::Pressed(TKey key, TModifiers modifiers)
                          (key == TKey::F10 && modifiers == windowtest::Shift);
     if (menuKey) {
         events_.ContextMenuRequested({0, RowHeight * (std::max(Selected, 0) + 1)});
+        return;
+    }
+    if (key == windowtest::Letter('C') && modifiers == windowtest::Ctrl) {
+        events_.KeyCommand(toolkit::TGridKey::Copy);
         return;
     }
     if (modifiers != windowtest::NoModifier)
@@ -621,6 +626,19 @@ void FakeBackend::Press(TKey key, TModifiers modifiers)
         return;
     if (focus_ != nullptr)
         focus_->Pressed(key, modifiers);
+}
+
+bool FakeBackend::Print(const toolkit::TPrintRequest& request)
+{
+    if (PrintAnswer == TPrintAnswer::Cancel)
+        return false;
+    if (PrintAnswer == TPrintAnswer::Fail)
+        throw std::runtime_error(PrintFailure);
+    PrintedDocument = request.DocumentName;
+    PrintedPages = request.Layout([](std::string_view text, const toolkit::TPrintFont&) {
+        return 18 * toolkit::Utf8Length(text);
+    });
+    return true;
 }
 
 bool FakeForm::PressShortCut(const toolkit::TShortCut& key)

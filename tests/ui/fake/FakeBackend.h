@@ -204,6 +204,14 @@ public:
     // Gets every box that opens, in its nested loop; must leave it closed.
     std::function<void(FakeBox&)> BoxOpened;
     std::string Clipboard;
+    std::string ClipboardHtml;  // "" when the text alone was put there
+    // The print dialog's answer: Print lays the pages out (1.8 mm a character, about a 9 pt
+    // one's width) and keeps them, or is cancelled (nothing laid out), or fails with this message.
+    enum class TPrintAnswer { Print, Cancel, Fail };
+    TPrintAnswer PrintAnswer = TPrintAnswer::Print;
+    std::string PrintFailure = "Принтер не отвечает";
+    std::string PrintedDocument;
+    std::vector<toolkit::TPrintPage> PrintedPages;
     int Beeps = 0;
 
     // ---- The backend
@@ -236,7 +244,17 @@ public:
     void ShowPopupMenu(toolkit::backend::ControlPeer& at, const toolkit::TPoint& where,
                        const std::vector<std::string>& items, std::function<void(int)> chosen) override;
     std::optional<FakeMenu> OpenMenu;
-    void SetClipboardText(const std::string& text) override { Clipboard = text; }
+    void SetClipboardText(const std::string& text) override
+    {
+        Clipboard = text;
+        ClipboardHtml.clear();
+    }
+    void SetClipboardTextAndHtml(const std::string& text, const std::string& html) override
+    {
+        Clipboard = text;
+        ClipboardHtml = html;
+    }
+    bool Print(const toolkit::TPrintRequest& request) override;
     void Beep() override { ++Beeps; }
     std::string ExecutablePath() override { return "/opt/sawmill/Kubaturnik.bin"; }
     char PathSeparator() const override { return '/'; }

@@ -2,6 +2,9 @@
 // selection rules driven by real keystrokes, buttons and labels, under the offscreen platform.
 
 #include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -323,6 +326,17 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QVERIFY(list->Focused());
         QCOMPARE(combo->lineEdit()->selectedText(), QStringLiteral("10"));
+    }
+
+    // A spreadsheet pastes the table, a text editor the text: one clipboard holds both.
+    void theClipboardHoldsTheTextAndTheTable()
+    {
+        toolkit::CurrentBackend()->SetClipboardTextAndHtml("Вид\tм³\r\n", "<table><tr><td>Вид</td></tr></table>");
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data != nullptr);
+        QCOMPARE(data->text(), QStringLiteral("Вид\tм³\r\n"));
+        QVERIFY(data->hasHtml());
+        QVERIFY(data->html().contains(QStringLiteral("<td>Вид</td>")));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "ui/toolkit/qt/QtBackend.h"
 
 #include <QClipboard>
+#include <QMimeData>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -21,6 +22,7 @@
 #include "ui/toolkit/qt/QtControls.h"
 #include "ui/toolkit/qt/QtConvert.h"
 #include "ui/toolkit/qt/QtEndOfSession.h"
+#include "ui/toolkit/qt/QtPrinting.h"
 #include "ui/toolkit/qt/QtStartup.h"
 #include "ui/toolkit/qt/QtStyle.h"
 #include "ui/toolkit/qt/QtWindowManagerHints.h"
@@ -268,6 +270,19 @@ void QtBackend::SetClipboardText(const std::string& text)
         throw std::runtime_error("Cannot open clipboard");
     clipboard->setText(ToQt(text), QClipboard::Clipboard);
 }
+
+void QtBackend::SetClipboardTextAndHtml(const std::string& text, const std::string& html)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr)
+        throw std::runtime_error("Cannot open clipboard");
+    auto* data = new QMimeData;  // the clipboard owns it
+    data->setText(ToQt(text));
+    data->setHtml(ToQt(html));
+    clipboard->setMimeData(data, QClipboard::Clipboard);
+}
+
+bool QtBackend::Print(const TPrintRequest& request) { return PrintWithDialog(request); }
 
 void QtBackend::Beep()
 {

@@ -52,6 +52,8 @@ public:
                        std::function<void(int)> chosen) override;
 
     void SetClipboardText(const std::string& text) override;
+    void SetClipboardTextAndHtml(const std::string& text, const std::string& html) override;
+    bool Print(const TPrintRequest& request) override;
     void Beep() override;
     std::string ExecutablePath() override;
     char PathSeparator() const override { return '/'; }

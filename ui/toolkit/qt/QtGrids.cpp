@@ -195,6 +195,10 @@ protected:
             return;
         }
         menuKeyAnswered_ = false;
+        if (event->matches(QKeySequence::Copy)) {
+            events_.KeyCommand(TGridKey::Copy);
+            return;
+        }
         if (modifiers == Qt::NoModifier) {
             switch (event->key()) {
             case Qt::Key_Insert: events_.KeyCommand(TGridKey::Insert); return;
@@ -214,6 +218,14 @@ protected:
         if (event->key() == Qt::Key_Menu || event->key() == Qt::Key_F10)
             menuKeyAnswered_ = false;
         QTableView::keyReleaseEvent(event);
+    }
+
+    // The menu that the key opened takes its release: the grid's next Menu key is a new one.
+    void focusInEvent(QFocusEvent* event) override
+    {
+        if (event->reason() == Qt::PopupFocusReason)
+            menuKeyAnswered_ = false;
+        QTableView::focusInEvent(event);
     }
 
     void contextMenuEvent(QContextMenuEvent* event) override

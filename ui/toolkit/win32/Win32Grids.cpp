@@ -202,6 +202,10 @@ private:
             events_.ContextMenuRequested(SelectedRowPlace());
             return true;
         }
+        if (key == 'C' && !shift && Held(VK_CONTROL) && !Held(VK_MENU)) {
+            events_.KeyCommand(TGridKey::Copy);
+            return true;
+        }
         if (shift || other)
             return false;
         if (const auto move = MoveOf(key)) {
