@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ui/app/Frame.h"
+#include "ui/app/OrderFilePlace.h"
 #include "ui/app/Unit1.h"
 #include "ui/app/Unit2.h"
 
@@ -24,7 +25,8 @@ int main(int argc, char** argv)
     ui::TFrame frame;
     ui::Application->Initialize();
     ui::Application->CreateForm(Form1);
-    if (OrderAskedFor(argc, argv))
+    // A shared link on the page brings its order in front as well.
+    if (OrderAskedFor(argc, argv) || app::OrderFilePlace().AddressBringsOrder())
         ui::Application->OnStarted = [] { OpenOrderWindow(); };
     ui::Application->Run();
     return 0;

@@ -13,6 +13,7 @@
 #include "order/Vat.h"
 #include "ui/app/Form2Layout.h"
 #include "ui/app/Frame.h"
+#include "ui/app/OrderFilePlace.h"
 #include "ui/app/OrderPrinting.h"
 #include "ui/app/Unit1.h"
 #include "ui/forms/FormBuilder.h"
@@ -170,6 +171,9 @@ TForm2::TForm2(toolkit::TComponent* AOwner) : toolkit::TForm(AOwner)
     Grid1->OnContextMenu = toolkit::Method(this, &TForm2::GridContextMenu);
     AddShortCut({'Z', true, false}, toolkit::Method(this, &TForm2::Button7Click));
     AddShortCut({'N', true, false}, toolkit::Method(this, &TForm2::Button8Click));
+    AddShortCut({'P', true, false}, [this](toolkit::TObject*) { PrintOrder(); });
+    if (app::OrderFilePlace().CanShare())
+        AddWindowMenuItem("Поделиться", toolkit::Method(this, &TForm2::ShareOrder));
     // The figures follow the settings' decimal mark, as the main window's results are read with it.
     settingsChanged_ = toolkit::Application->OnSettingsChange;
     toolkit::Application->OnSettingsChange = [this] {
@@ -178,6 +182,7 @@ TForm2::TForm2(toolkit::TComponent* AOwner) : toolkit::TForm(AOwner)
         ShowFigures();
     };
     ShowFigures();
+    TakeOrderOfLastVisit();
 }
 
 TForm2::~TForm2()
@@ -292,6 +297,65 @@ void TForm2::ShowFigures()
     for (toolkit::TButton* needsLine : {Button2, Button3, Button4, Button5, Button6})
         needsLine->SetEnabled(selected);
     Button7->SetEnabled(order_.CanUndo());
+    KeepOrder();
+}
+
+void TForm2::KeepOrder()
+{
+    if (!keeping_)
+        return;
+    const std::string failure = app::OrderFilePlace().KeepCurrent(order_);
+    if (!failure.empty())
+        ui::ShowErrorBox(failure);
+}
+
+// A link's order takes the place of a kept one with lines only if the user says so.
+void TForm2::TakeOrderOfLastVisit()
+{
+    app::TOrderFilePlace& place = app::OrderFilePlace();
+    const auto take = [this](app::TOpenedOrder& opened, bool ask) {
+        if (const auto* failure = std::get_if<order::TReadFailure>(&opened.Reading)) {
+            ui::ShowErrorBox(failure->Message());
+            return;
+        }
+        if (ask && order_.LineCount() > 0 &&
+            toolkit::CurrentBackend()->AskYesNoCancel(ui::ApplicationTitle(),
+                                                      "В браузере сохранена смета (строк: " +
+                                                          std::to_string(order_.LineCount()) +
+                                                          "). Заменить смету из ссылки?") != toolkit::backend::TAnswer::Yes)
+            return;
+        ShowOrder(std::get<order::TOrder>(std::move(opened.Reading)));
+    };
+    if (std::optional<app::TOpenedOrder> kept = place.KeptCurrent())
+        take(*kept, false);
+    if (std::optional<app::TOpenedOrder> shared = place.SharedOrder())
+        take(*shared, true);
+    keeping_ = true;
+    KeepOrder();
+}
+
+void TForm2::ShareOrder(toolkit::TObject*)
+{
+    using TKind = app::TOrderFilePlace::TShareOutcome::TKind;
+    const app::TOrderFilePlace::TShareOutcome shared = app::OrderFilePlace().Share(order_);
+    switch (shared.Kind) {
+    case TKind::Sheet: break;
+    case TKind::Copied: ui::ShowInformationBox("Ссылка на смету скопирована в буфер обмена."); break;
+    case TKind::Refused:
+        ui::ShowInformationBox("Браузер не дал скопировать ссылку на смету. Вот она:\n" + shared.Link);
+        break;
+    case TKind::TooLong:
+        if (toolkit::CurrentBackend()->AskYesNoCancel(
+                ui::ApplicationTitle(), "Ссылка на эту смету была бы длиннее 8 КиБ (" +
+                                            order::GroupedWhole(static_cast<std::int64_t>(shared.Link.size())) +
+                                            " знаков): такую браузеры и письма не передают. Скачать файл сметы?") ==
+            toolkit::backend::TAnswer::Yes) {
+            const app::TSaveOutcome saved = app::OrderFilePlace().Save(order_, "", "Смета.csv");
+            if (saved.Kind == app::TSaveOutcome::TKind::Failed)
+                ui::ShowErrorBox(saved.Message);
+        }
+        break;
+    }
 }
 
 void TForm2::RowSelected(toolkit::TObject*)
@@ -443,6 +507,7 @@ void TForm2::Edit3KeyPress(toolkit::TObject*, char& Key)
     if (Key == Enter) {
         Key = 0;
         order_.SetNote(Edit3->Text());
+        KeepOrder();
     }
 }
 
@@ -451,6 +516,7 @@ void TForm2::Edit4KeyPress(toolkit::TObject*, char& Key)
     if (Key == Enter) {
         Key = 0;
         order_.SetNumber(Edit4->Text());
+        KeepOrder();
     }
 }
 
@@ -459,5 +525,6 @@ void TForm2::Edit5KeyPress(toolkit::TObject*, char& Key)
     if (Key == Enter) {
         Key = 0;
         order_.SetDate(Edit5->Text());
+        KeepOrder();
     }
 }

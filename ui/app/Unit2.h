@@ -96,6 +96,9 @@ public:
     // Ctrl+C in the grid, «Копировать» in its menu: the selected line, or every line when none is
     // selected, on the clipboard as text and as a table.
     void CopyLines();
+    // «Поделиться» (the page only): the order's link shared or copied, or its file offered when
+    // the link would be too long.
+    void ShareOrder(toolkit::TObject* Sender);
 
 private:
     void KindChanged(toolkit::TObject* Sender);
@@ -109,11 +112,16 @@ private:
     void Apply(order::TEdit outcome, int selectRow);
     void Select(int row);
     int SelectedLine() const;
+    // The order the last visit kept, then the one a shared link brought (the page's).
+    void TakeOrderOfLastVisit();
+    // The order kept as it stands (the page's storage), from the moment the last one was taken.
+    void KeepOrder();
 
     order::TOrder order_;
     TOrderRows rows_{order_};
     toolkit::TPopupMenu gridMenu_;
     std::function<void()> settingsChanged_;  // the application's own answer, which runs first
+    bool keeping_ = false;
 };
 
 extern TForm2* Form2;

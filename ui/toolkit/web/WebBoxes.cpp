@@ -28,11 +28,11 @@ val Append(const val& parent, const char* tag, const char* className)
     return child;
 }
 
-val AppendButton(const val& parent, const char* caption, const char* attribute, const std::string& value)
+val AppendButton(const val& parent, const std::string& caption, const char* attribute, const std::string& value)
 {
     val button = Append(parent, "button", "kbt-button");
     button.set("type", std::string("button"));
-    button.set("textContent", std::string(caption));
+    button.set("textContent", caption);
     SetAttribute(button, attribute, value);
     return button;
 }
@@ -75,7 +75,7 @@ TBoxElements BuildBox(const std::string& caption, const std::string& text, TBoxK
         AppendButton(buttons, "Отмена", "data-closes", "");
         return {dialog, yes};
     }
-    return {dialog, AppendButton(buttons, InformationBoxButtonCaption, "data-closes", "")};
+    return {dialog, AppendButton(buttons, std::string(InformationBoxButtonCaption), "data-closes", "")};
 }
 
 } // namespace toolkit::web
