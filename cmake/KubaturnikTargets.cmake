@@ -46,9 +46,10 @@ function(kubaturnik_add_test)
     target_compile_definitions(${ARG_NAME} PRIVATE KUBATURNIK_LONG_TESTS=1)
   endif()
   add_test(NAME ${ARG_NAME} COMMAND ${ARG_NAME})
-  if(ARG_ENVIRONMENT)
-    set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
-  endif()
+  # A test that ends a session with an unsaved order keeps it in a data folder of its own, never
+  # in the user's.
+  set_tests_properties(${ARG_NAME} PROPERTIES
+    ENVIRONMENT "XDG_DATA_HOME=${PROJECT_BINARY_DIR}/test-data/${ARG_NAME};${ARG_ENVIRONMENT}")
   if(ARG_LABELS)
     set_tests_properties(${ARG_NAME} PROPERTIES LABELS "${ARG_LABELS}")
   endif()

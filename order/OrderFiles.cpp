@@ -42,4 +42,8 @@ bool CreateFolders(const std::string& folder)
     return MakeFolder(folder);
 }
 
+bool FileExists(const std::string& path) { return internal::IsFile(path); }
+
+bool RemoveFile(const std::string& path) { return internal::Unlink(path); }
+
 } // namespace order

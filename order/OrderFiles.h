@@ -24,4 +24,9 @@ std::optional<std::string> RecoveryFilePath();
 // Creates the folder and those above it that are missing; false when it cannot.
 bool CreateFolders(const std::string& folder);
 
+// Whether a file stands at the path; removes it (true also when there was none). For the recovery
+// file, which is taken once.
+bool FileExists(const std::string& path);
+bool RemoveFile(const std::string& path);
+
 } // namespace order

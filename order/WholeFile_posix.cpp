@@ -165,4 +165,12 @@ bool internal::MakeFolder(const std::string& folder)
     return ::mkdir(folder.c_str(), 0700) == 0 || (::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode));
 }
 
+bool internal::IsFile(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool internal::Unlink(const std::string& path) { return ::unlink(path.c_str()) == 0 || errno == ENOENT; }
+
 } // namespace order

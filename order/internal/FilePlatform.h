@@ -19,6 +19,10 @@ std::optional<std::string> EnvironmentVariable(std::string_view name);
 
 // Creates one folder; true also when it is there already.
 bool MakeFolder(const std::string& folder);
+// Whether a file (not a folder) stands at the path.
+bool IsFile(const std::string& path);
+// Removes the file; true also when there was none.
+bool Unlink(const std::string& path);
 
 // The outcome of reading filled bytes into a buffer of most + 1: too large when it filled it.
 TFileBytes BytesRead(std::string buffer, std::size_t filled, std::size_t most);

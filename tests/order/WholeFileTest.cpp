@@ -115,6 +115,18 @@ TEST_F(WholeFileTest, SavesAndOpensAnOrder)
               "Файл больше 1 МиБ: в нём 1\u00A0048\u00A0577 байт.");
 }
 
+// The recovery file is looked for and removed once taken; a folder is no file, a missing file is
+// removed already.
+TEST_F(WholeFileTest, FindsAndRemovesAFileButNoFolder)
+{
+    EXPECT_TRUE(order::FileExists(old_.string()));
+    EXPECT_FALSE(order::FileExists(folder_.string()));
+    EXPECT_FALSE(order::FileExists((folder_ / "none.csv").string()));
+    EXPECT_TRUE(order::RemoveFile(old_.string()));
+    EXPECT_FALSE(order::FileExists(old_.string()));
+    EXPECT_TRUE(order::RemoveFile(old_.string()));
+}
+
 #if defined(_WIN32)
 // The writer runs in a child process: this program again, running only the test below, which
 // signals an event once half of the new file is written and then waits forever; it is ended there,

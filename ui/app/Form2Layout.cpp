@@ -113,7 +113,7 @@ TFormLayout MakeForm2Layout()
         .Left = 400,
         .Top = 200,
         .ClientWidth = 640,
-        .ClientHeight = 458,
+        .ClientHeight = 490,
         .FontName = FaceName,
         .FontHeight = -toolkit::DialogFaceCharacterHeight,
         .DesignPixelsPerInch = 96,
@@ -158,6 +158,12 @@ TFormLayout MakeForm2Layout()
 
             Shown("Label12", 8, 418, 624, true, "Итого"),
             Shown("Label13", 8, 436, 624, false, "НДС"),
+
+            // The order's file commands, at the foot under its totals.
+            Command("Button11", "", 8, 458, 96, "Открыть…", "Button11Click", 12),
+            Command("Button9", "", 110, 458, 96, "Сохранить", "Button9Click", 13),
+            Command("Button10", "", 212, 458, 112, "Сохранить как…", "Button10Click", 14),
+            Command("Button12", "", 536, 458, 96, "Печать…", "Button12Click", 15),
         },
     };
 }

@@ -108,4 +108,12 @@ void ShowInformationBox(std::string_view text)
     Backend().ShowInformationBox(BoxRequest(ApplicationTitle(), std::string(text), toolkit::InformationBoxButtonCaption));
 }
 
+toolkit::backend::TAnswer AskYesNoCancel(std::string_view question)
+{
+    // At the end of the run nothing is asked: the answer that changes nothing.
+    if (Application->Terminated())
+        return toolkit::backend::TAnswer::Cancel;
+    return Backend().AskYesNoCancel(ApplicationTitle(), std::string(question));
+}
+
 } // namespace ui

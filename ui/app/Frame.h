@@ -49,5 +49,8 @@ void ReportFailure(std::string_view message);
 // Shows the text as passed in the information box and returns when the user has closed it (or the
 // end-of-run flag is set).
 void ShowInformationBox(std::string_view text);
+// The question box with «Да», «Нет» and «Отмена» (Escape), caption ApplicationTitle, modal to the
+// whole program; Cancel once the end-of-run flag is set.
+toolkit::backend::TAnswer AskYesNoCancel(std::string_view question);
 
 } // namespace ui

@@ -50,7 +50,8 @@ class TPageOrderFilePlace final : public TOrderFilePlace {
 public:
     TPageOrderFilePlace() { web::SetLargestFileRead(order::kLargestOrderFile); }
 
-    // A download has no place to save to again: each save is a download of its own.
+    // A download has no place to save to again: each save is a download of its own, under the
+    // name the order had (which the window's caption shows).
     TSaveOutcome Save(const order::TOrder& order, const std::string&, const std::string& suggestedName) override
     {
         const std::string text = order::OrderFileText(order);
@@ -59,7 +60,7 @@ public:
                     "Смета не помещается в файл: в нём было бы " +
                         order::GroupedWhole(static_cast<std::int64_t>(text.size())) + " байт, а файл сметы — не больше 1 МиБ."};
         web::OfferDownload(FileName(suggestedName), kOrderFileType, text);
-        return {TSaveOutcome::TKind::Saved, "", ""};
+        return {TSaveOutcome::TKind::Saved, FileName(suggestedName), ""};
     }
 
     void ChooseAndOpen(std::function<void(TOpenedOrder)> opened) override

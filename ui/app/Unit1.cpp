@@ -76,6 +76,8 @@ TForm1::TForm1(toolkit::TComponent* AOwner) : toolkit::TForm(AOwner)
     GroupBox1->PopupMenu = &beamsMenu_;
     GroupBox2->PopupMenu = &logsMenu_;
     GroupBox3->PopupMenu = &boardsMenu_;
+    // The program ends with this window; the order's unsaved changes are asked about first.
+    OnCloseQuery = OrderAllowsTheEnd;
 }
 
 void TForm1::AddBeamsToOrder(toolkit::TObject*)

@@ -1,5 +1,6 @@
 #include "ui/app/Unit2.h"
 
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,7 @@
 #include "ui/app/OrderFilePlace.h"
 #include "ui/app/OrderPrinting.h"
 #include "ui/app/Unit1.h"
+#include "ui/app/OrderFileRules.h"
 #include "ui/forms/FormBuilder.h"
 
 TForm2* Form2 = nullptr;
@@ -33,7 +35,8 @@ const ui::TPublished<TForm2> Form2Published = {
         {"Label6", &TForm2::Label6},       {"Edit2", &TForm2::Edit2},         {"Button1", &TForm2::Button1},
         {"Button2", &TForm2::Button2},     {"Button3", &TForm2::Button3},     {"Button4", &TForm2::Button4},
         {"Button5", &TForm2::Button5},     {"Button6", &TForm2::Button6},     {"Button7", &TForm2::Button7},
-        {"Button8", &TForm2::Button8},     {"Grid1", &TForm2::Grid1},         {"Label7", &TForm2::Label7},
+        {"Button8", &TForm2::Button8},     {"Button9", &TForm2::Button9},     {"Button10", &TForm2::Button10},
+        {"Button11", &TForm2::Button11},   {"Button12", &TForm2::Button12},   {"Grid1", &TForm2::Grid1},         {"Label7", &TForm2::Label7},
         {"Label8", &TForm2::Label8},       {"Edit3", &TForm2::Edit3},         {"Label9", &TForm2::Label9},
         {"Edit4", &TForm2::Edit4},         {"Label10", &TForm2::Label10},     {"Edit5", &TForm2::Edit5},
         {"Label11", &TForm2::Label11},     {"ComboBox6", &TForm2::ComboBox6}, {"Label12", &TForm2::Label12},
@@ -44,6 +47,8 @@ const ui::TPublished<TForm2> Form2Published = {
         {"Button3Click", &TForm2::Button3Click}, {"Button4Click", &TForm2::Button4Click},
         {"Button5Click", &TForm2::Button5Click}, {"Button6Click", &TForm2::Button6Click},
         {"Button7Click", &TForm2::Button7Click}, {"Button8Click", &TForm2::Button8Click},
+        {"Button9Click", &TForm2::Button9Click}, {"Button10Click", &TForm2::Button10Click},
+        {"Button11Click", &TForm2::Button11Click}, {"Button12Click", &TForm2::Button12Click},
     },
     .KeyPressHandlers = {
         {"Edit1KeyPress", &TForm2::Edit1KeyPress}, {"Edit2KeyPress", &TForm2::Edit2KeyPress},
@@ -171,7 +176,12 @@ TForm2::TForm2(toolkit::TComponent* AOwner) : toolkit::TForm(AOwner)
     Grid1->OnContextMenu = toolkit::Method(this, &TForm2::GridContextMenu);
     AddShortCut({'Z', true, false}, toolkit::Method(this, &TForm2::Button7Click));
     AddShortCut({'N', true, false}, toolkit::Method(this, &TForm2::Button8Click));
-    AddShortCut({'P', true, false}, [this](toolkit::TObject*) { PrintOrder(); });
+    AddShortCut({'S', true, false}, toolkit::Method(this, &TForm2::Button9Click));
+    AddShortCut({'S', true, true}, toolkit::Method(this, &TForm2::Button10Click));
+    AddShortCut({'O', true, false}, toolkit::Method(this, &TForm2::Button11Click));
+    AddShortCut({'P', true, false}, toolkit::Method(this, &TForm2::Button12Click));
+    AcceptDroppedFiles([this](const std::vector<std::string>& paths) { OpenFile(paths.front()); });
+    toolkit::Application->OnEndOfSession = [this] { KeepUnsavedOrder(); };
     if (app::OrderFilePlace().CanShare())
         AddWindowMenuItem("Поделиться", toolkit::Method(this, &TForm2::ShareOrder));
     // The figures follow the settings' decimal mark, as the main window's results are read with it.
@@ -187,8 +197,10 @@ TForm2::TForm2(toolkit::TComponent* AOwner) : toolkit::TForm(AOwner)
 
 TForm2::~TForm2()
 {
-    if (toolkit::Application != nullptr)
+    if (toolkit::Application != nullptr) {
         toolkit::Application->OnSettingsChange = settingsChanged_;
+        toolkit::Application->OnEndOfSession = nullptr;
+    }
     Grid1->SetRows(nullptr);
     if (Form2 == this)
         Form2 = nullptr;
@@ -279,6 +291,7 @@ void TForm2::Apply(order::TEdit outcome, int selectRow)
     Grid1->RowsChanged();
     Select(selectRow);
     ShowFigures();
+    Changed();
 }
 
 void TForm2::Select(int row)
@@ -457,7 +470,11 @@ void TForm2::Button7Click(toolkit::TObject*)
         Apply(order::TEdit::Done, SelectedLine());
 }
 
-void TForm2::Button8Click(toolkit::TObject*) { ShowOrder(order::TOrder()); }
+void TForm2::Button8Click(toolkit::TObject*)
+{
+    if (MayDiscardChanges())
+        StartNewOrder();
+}
 
 void TForm2::ShowOrder(order::TOrder order)
 {
@@ -476,6 +493,7 @@ void TForm2::VatChanged(toolkit::TObject*)
 {
     order_.SetVatChoice(VatAt(ComboBox6->ItemIndex()));
     ShowFigures();
+    Changed();
 }
 
 // Pieces take digits only (and Backspace); a wanted volume any text, which the order reads. Enter
@@ -507,6 +525,7 @@ void TForm2::Edit3KeyPress(toolkit::TObject*, char& Key)
     if (Key == Enter) {
         Key = 0;
         order_.SetNote(Edit3->Text());
+        Changed();
         KeepOrder();
     }
 }
@@ -516,6 +535,7 @@ void TForm2::Edit4KeyPress(toolkit::TObject*, char& Key)
     if (Key == Enter) {
         Key = 0;
         order_.SetNumber(Edit4->Text());
+        Changed();
         KeepOrder();
     }
 }
@@ -525,6 +545,148 @@ void TForm2::Edit5KeyPress(toolkit::TObject*, char& Key)
     if (Key == Enter) {
         Key = 0;
         order_.SetDate(Edit5->Text());
+        Changed();
         KeepOrder();
     }
 }
+
+// ---- The order's file ---------------------------------------------------------------------------
+
+void TForm2::Changed()
+{
+    if (!unsaved_)
+        SetFile(path_, true);
+}
+
+void TForm2::SetFile(std::string path, bool unsaved)
+{
+    path_ = std::move(path);
+    unsaved_ = unsaved;
+    SetCaption(ui::OrderWindowCaption(path_, unsaved_));
+}
+
+bool TForm2::HasUnsavedChanges() const { return unsaved_ && !ui::IsBlank(order_); }
+
+void TForm2::StartNewOrder()
+{
+    ShowOrder(order::TOrder());
+    SetFile("", false);
+}
+
+void TForm2::ShowRecovered(order::TOrder order)
+{
+    ShowOrder(std::move(order));
+    SetFile("", true);
+}
+
+bool TForm2::Saved(const app::TSaveOutcome& outcome)
+{
+    switch (outcome.Kind) {
+    case app::TSaveOutcome::TKind::Saved:
+        SetFile(outcome.Path, false);
+        return true;
+    case app::TSaveOutcome::TKind::Failed:
+        ui::ShowErrorBox(outcome.Message);
+        return false;
+    case app::TSaveOutcome::TKind::Cancelled:
+        break;
+    }
+    return false;
+}
+
+bool TForm2::Save()
+{
+    if (path_.empty())
+        return SaveAs();
+    return Saved(app::OrderFilePlace().Save(order_, path_, ui::FileNameOf(path_)));
+}
+
+bool TForm2::SaveAs()
+{
+    return Saved(app::OrderFilePlace().Save(order_, "", path_.empty() ? "Смета.csv" : path_));
+}
+
+bool TForm2::MayDiscardChanges()
+{
+    if (!HasUnsavedChanges())
+        return true;
+    switch (ui::AskYesNoCancel("Сохранить изменения в смете?")) {
+    case toolkit::backend::TAnswer::Yes: return Save();
+    case toolkit::backend::TAnswer::No: return true;
+    case toolkit::backend::TAnswer::Cancel: break;
+    }
+    return false;
+}
+
+void TForm2::ShowOpened(const std::string& path, order::TOrderReading reading)
+{
+    if (const auto* failure = std::get_if<order::TReadFailure>(&reading)) {
+        ui::ShowErrorBox(ui::OpenFailureText(path, *failure));
+        return;
+    }
+    ShowOrder(std::get<order::TOrder>(std::move(reading)));
+    SetFile(path, false);
+}
+
+void TForm2::OpenFile(const std::string& path)
+{
+    if (!MayDiscardChanges())
+        return;
+    app::TOpenedOrder opened = app::OrderFilePlace().Open(path);
+    ShowOpened(opened.Path, std::move(opened.Reading));
+}
+
+void TForm2::KeepUnsavedOrder()
+{
+    if (!HasUnsavedChanges())
+        return;
+    // The session is ending: no box can be shown, the error stream is all there is.
+    const std::string failure = app::OrderFilePlace().KeepUnsaved(order_);
+    if (!failure.empty())
+        std::fprintf(stderr, "%s\n", failure.c_str());
+}
+
+void TForm2::Button9Click(toolkit::TObject*) { Save(); }
+
+void TForm2::Button10Click(toolkit::TObject*) { SaveAs(); }
+
+void TForm2::Button11Click(toolkit::TObject*)
+{
+    if (!MayDiscardChanges())
+        return;
+    app::OrderFilePlace().ChooseAndOpen([this](app::TOpenedOrder opened) {
+        ShowOpened(opened.Path, std::move(opened.Reading));
+    });
+}
+
+void TForm2::Button12Click(toolkit::TObject*) { PrintOrder(); }
+
+bool OrderAllowsTheEnd() { return Form2 == nullptr || Form2->MayDiscardChanges(); }
+
+void OfferUnsavedOrder()
+{
+    app::TOrderFilePlace& place = app::OrderFilePlace();
+    std::optional<app::TOpenedOrder> kept = place.KeptUnsaved();
+    if (!kept)
+        return;
+    if (const auto* failure = std::get_if<order::TReadFailure>(&kept->Reading)) {
+        // Removed, so that a bad file is reported once and never again.
+        ui::ShowErrorBox("Несохранённая смета не восстановлена. " + failure->Message());
+        place.ForgetUnsaved();
+        return;
+    }
+    switch (ui::AskYesNoCancel("Восстановить несохранённую смету?")) {
+    case toolkit::backend::TAnswer::Yes:
+        OpenOrderWindow().ShowRecovered(std::get<order::TOrder>(std::move(kept->Reading)));
+        place.ForgetUnsaved();
+        break;
+    case toolkit::backend::TAnswer::No:
+        place.ForgetUnsaved();
+        break;
+    case toolkit::backend::TAnswer::Cancel:
+        // Kept: the next start asks again, nothing is lost by a box closed in haste.
+        break;
+    }
+}
+
+void OpenOrderFileAtStart(const std::string& path) { OpenOrderWindow().OpenFile(path); }

@@ -6,9 +6,15 @@
 // controls come from its layout (Form2Layout.h); the rules are the order's (order/).
 
 #include <functional>
+#include <string>
 
 #include "order/Order.h"
+#include "order/OrderFile.h"
 #include "ui/toolkit/Toolkit.h"
+
+namespace app {
+struct TSaveOutcome;
+}
 
 // The grid's view of the order: the texts of a line written when the grid asks for them, with
 // the decimal mark of that moment.
@@ -51,6 +57,10 @@ public:
     toolkit::TButton* Button6 = nullptr;
     toolkit::TButton* Button7 = nullptr;
     toolkit::TButton* Button8 = nullptr;
+    toolkit::TButton* Button9 = nullptr;
+    toolkit::TButton* Button10 = nullptr;
+    toolkit::TButton* Button11 = nullptr;
+    toolkit::TButton* Button12 = nullptr;
     toolkit::TGrid* Grid1 = nullptr;
     toolkit::TLabel* Label7 = nullptr;
     toolkit::TLabel* Label8 = nullptr;
@@ -71,7 +81,11 @@ public:
     void Button5Click(toolkit::TObject* Sender);  // «Ниже»
     void Button6Click(toolkit::TObject* Sender);  // «Удалить»
     void Button7Click(toolkit::TObject* Sender);  // «Отменить» (Ctrl+Z)
-    void Button8Click(toolkit::TObject* Sender);  // «Новая смета» (Ctrl+N)
+    void Button8Click(toolkit::TObject* Sender);  // «Новая смета» (Ctrl+N), asking first
+    void Button9Click(toolkit::TObject* Sender);  // «Сохранить» (Ctrl+S)
+    void Button10Click(toolkit::TObject* Sender); // «Сохранить как…» (Ctrl+Shift+S)
+    void Button11Click(toolkit::TObject* Sender); // «Открыть…» (Ctrl+O), asking first
+    void Button12Click(toolkit::TObject* Sender); // «Печать…» (Ctrl+P)
     void Edit1KeyPress(toolkit::TObject* Sender, char& Key);
     void Edit2KeyPress(toolkit::TObject* Sender, char& Key);
     void Edit3KeyPress(toolkit::TObject* Sender, char& Key);
@@ -100,6 +114,26 @@ public:
     // the link would be too long.
     void ShareOrder(toolkit::TObject* Sender);
 
+    // ---- The order's file (ui/app/OrderFilePlace.h)
+    // A new order with no file and nothing unsaved; nothing is asked.
+    void StartNewOrder();
+    // Saves to the order's file, or as Save as when it has none; false when not saved (cancelled,
+    // or failed with the error box), the order then stays unsaved.
+    bool Save();
+    bool SaveAs();
+    // Changes made since the order was saved or opened, in an order that is not blank.
+    bool HasUnsavedChanges() const;
+    // «Сохранить изменения в смете?» when there are unsaved changes: true when the caller may go
+    // on (saved, or the changes discarded), false to keep everything as it is.
+    bool MayDiscardChanges();
+    // After the question, the file opened in place of the order; a bad file gives the error box
+    // and the order stays as it was.
+    void OpenFile(const std::string& path);
+    // The order kept from a session that ended unsaved: shown with no file, unsaved.
+    void ShowRecovered(order::TOrder order);
+    // At the end of the session: an order with unsaved changes is kept for the next start.
+    void KeepUnsavedOrder();
+
 private:
     void KindChanged(toolkit::TObject* Sender);
     void VatChanged(toolkit::TObject* Sender);
@@ -116,12 +150,18 @@ private:
     void TakeOrderOfLastVisit();
     // The order kept as it stands (the page's storage), from the moment the last one was taken.
     void KeepOrder();
+    void Changed();
+    void SetFile(std::string path, bool unsaved);
+    void ShowOpened(const std::string& path, order::TOrderReading reading);
+    bool Saved(const app::TSaveOutcome& outcome);
 
     order::TOrder order_;
     TOrderRows rows_{order_};
     toolkit::TPopupMenu gridMenu_;
     std::function<void()> settingsChanged_;  // the application's own answer, which runs first
     bool keeping_ = false;
+    std::string path_;     // the order's file, "" for none
+    bool unsaved_ = false;  // changed since saved or opened
 };
 
 extern TForm2* Form2;
@@ -130,3 +170,9 @@ extern TForm2* Form2;
 TForm2& OrderWindow();
 // The order window shown in front.
 TForm2& OpenOrderWindow();
+// Whether the program may end: no order window, or the answer to its unsaved-changes question.
+bool OrderAllowsTheEnd();
+// At start: the order a session left unsaved, offered with «Восстановить несохранённую смету?»;
+// then the file the command line names opened in the order window.
+void OfferUnsavedOrder();
+void OpenOrderFileAtStart(const std::string& path);

@@ -21,7 +21,7 @@ TApplication::TApplication(std::unique_ptr<backend::Backend> backend)
     Application = this;
     showRequest_ = backend_->StartupShowRequest();
     screen_ = backend_->ScreenMetrics();
-    backend_->SetEndOfSessionHandler([this] { Terminate(); });
+    backend_->SetEndOfSessionHandler([this] { SessionEnded(); });
     backend_->SetSettingsChangeHandler([this] { SettingsChanged(); });
 }
 
@@ -65,6 +65,20 @@ void TApplication::Run()
     for (int i = 0; i < ComponentCount(); ++i)
         if (auto* form = dynamic_cast<TForm*>(Components(i)))
             form->Hide();
+}
+
+void TApplication::SessionEnded()
+{
+    // What is kept must not stop the end: a failure is reported on the error stream only.
+    if (OnEndOfSession && !terminated_) {
+        try {
+            OnEndOfSession();
+        } catch (const std::exception& failure) {
+            std::fprintf(stderr, "%s\n", failure.what());
+        } catch (...) {
+        }
+    }
+    Terminate();
 }
 
 void TApplication::Terminate()

@@ -64,6 +64,9 @@ public:
     // Runs once in Run, after the main form is shown and before the event loop (the program puts
     // a window it was asked for in front of the main form).
     std::function<void()> OnStarted;
+    // Runs when the user's session ends, before the end-of-run flag is set: nothing may be asked
+    // then, only kept (the order window keeps an unsaved order for the next start).
+    std::function<void()> OnEndOfSession;
     // Sets the end-of-run flag: the event loop ends, and so does any box open in a nested loop.
     void Terminate();
     bool Terminated() const { return terminated_; }
@@ -83,6 +86,7 @@ public:
 private:
     friend backend::Backend* CurrentBackend();
     void FormCreated(TForm* form);
+    void SessionEnded();
 
     std::unique_ptr<backend::Backend> backend_;
     TApplicationWindow window_;

@@ -66,6 +66,7 @@ void TForm::InitializePeer()
     peer->SetTabStop(TabStop());
     peer->SetShortCuts(ShortCutKeys());
     peer->SetWindowMenuItems(WindowMenuCaptions());
+    peer->SetAcceptsDroppedFiles(static_cast<bool>(filesDropped_));
     // Stays hidden until shown.
 }
 
@@ -114,8 +115,10 @@ void TForm::SetVisible(bool visible)
 
 void TForm::Close()
 {
-    if (Application != nullptr && Application->MainForm() == this)
-        Application->Terminate();
+    if (Application != nullptr && Application->MainForm() == this) {
+        if (!OnCloseQuery || OnCloseQuery())
+            Application->Terminate();
+    }
     else
         Hide();
 }
@@ -170,6 +173,21 @@ void TForm::WindowMenuItemChosen(int index) noexcept
     Guarded(this, [&] {
         if (index >= 0 && index < static_cast<int>(windowMenu_.size()))
             windowMenu_[static_cast<std::size_t>(index)].second(this);
+    });
+}
+
+void TForm::AcceptDroppedFiles(std::function<void(const std::vector<std::string>& paths)> dropped)
+{
+    filesDropped_ = std::move(dropped);
+    if (FormPeer() != nullptr)
+        FormPeer()->SetAcceptsDroppedFiles(static_cast<bool>(filesDropped_));
+}
+
+void TForm::FilesDropped(const std::vector<std::string>& paths) noexcept
+{
+    Guarded(this, [&] {
+        if (filesDropped_ && !paths.empty())
+            filesDropped_(paths);
     });
 }
 

@@ -33,8 +33,11 @@ public:
     void ShowAs(TShowRequest request);
     void Hide();
     void SetVisible(bool visible) override;
-    // The main form's close ends the program (the end-of-run flag is set); any other form hides.
+    // The main form's close ends the program (the end-of-run flag is set) unless OnCloseQuery says
+    // no; any other form hides.
     void Close();
+    // Asked before the main form's close ends the program: false keeps it running.
+    std::function<bool()> OnCloseQuery;
 
     // Tells the native window the tab sequence again (after tab orders or tab stops changed).
     void UpdateTabSequence();
@@ -42,6 +45,9 @@ public:
     void AddShortCut(const TShortCut& key, TNotifyEvent action);
     // A command at the foot of the window menu where the platform lets a window add to it (Windows).
     void AddWindowMenuItem(std::string caption, TNotifyEvent action);
+
+    // Files dragged from the file manager may be dropped on the form: `dropped` gets their paths.
+    void AcceptDroppedFiles(std::function<void(const std::vector<std::string>& paths)> dropped);
 
     // The form was moved onto a monitor of another density: it lays itself out for that one.
     std::function<void(int pixelsPerInch)> OnDensityChange;
@@ -58,12 +64,14 @@ private:
     void ShortCutPressed(const TShortCut& key) noexcept override;
     bool PressShortCut(const TShortCut& key);
     void WindowMenuItemChosen(int index) noexcept override;
+    void FilesDropped(const std::vector<std::string>& paths) noexcept override;
     std::vector<std::string> WindowMenuCaptions() const;
     std::vector<TShortCut> ShortCutKeys() const;
 
     TSize clientSize_;
     std::vector<std::pair<TShortCut, TNotifyEvent>> shortCuts_;
     std::vector<std::pair<std::string, TNotifyEvent>> windowMenu_;
+    std::function<void(const std::vector<std::string>&)> filesDropped_;
 };
 
 } // namespace toolkit

@@ -1,5 +1,10 @@
 #include "tests/ui/driver/WindowDriver.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
+
 #include "calc/NumericText.h"
 #include "ui/app/Unit1.h"
 #include "ui/app/Unit2.h"
@@ -20,7 +25,10 @@ void TWindowDriver::Reset()
     calc::SetDecimalMark(',');
     ResetOrderWindow();
     answers_.clear();
+    questions_.clear();
+    files_.clear();
     boxes_.clear();
+    folder_.clear();
     Settle();
     // The start's focus is that of Tab: from the last control round to the first, which highlights
     // its whole text as a list entered with the keyboard does.
@@ -33,7 +41,7 @@ void TWindowDriver::ResetOrderWindow()
 {
     if (Form2 == nullptr)
         return;
-    Form2->Button8Click(nullptr);
+    Form2->StartNewOrder();
     Form2->ComboBox1->SetItemIndex(0);
     Form2->ComboBox1->OnChange(Form2->ComboBox1);
     for (toolkit::TComboBox* list : {Form2->ComboBox5, Form2->ComboBox6})
@@ -82,6 +90,48 @@ std::size_t TWindowDriver::Seen(TSeenBox box)
 {
     boxes_.push_back(std::move(box));
     return boxes_.size() - 1;
+}
+
+toolkit::backend::TAnswer TWindowDriver::Asked(TSeenBox box)
+{
+    Seen(std::move(box));
+    if (questions_.empty())
+        return toolkit::backend::TAnswer::Cancel;
+    const toolkit::backend::TAnswer answer = questions_.front();
+    questions_.pop_front();
+    return answer;
+}
+
+std::optional<std::string> TWindowDriver::TakeChosenFile()
+{
+    if (files_.empty())
+        return std::nullopt;
+    std::optional<std::string> name = std::move(files_.front());
+    files_.pop_front();
+    if (!name)
+        return std::nullopt;
+    return Folder() + "/" + *name;
+}
+
+// A new folder for each scenario under the system's temporary one, named by the process so that
+// runs beside each other keep apart; the previous scenario's files are removed.
+const std::string& TWindowDriver::Folder()
+{
+    if (!folder_.empty())
+        return folder_;
+    namespace fs = std::filesystem;
+    const fs::path base = fs::temp_directory_path() / ("kubaturnik-scenario-" + std::to_string(getpid()));
+    std::error_code ignored;
+    fs::remove_all(base, ignored);
+    const fs::path folder = base / std::to_string(++folders_);
+    fs::create_directories(folder);
+    folder_ = folder.generic_string();
+    return folder_;
+}
+
+void TWindowDriver::DropFiles(const toolkit::TForm&, const std::vector<std::string>&)
+{
+    throw std::logic_error("this backend's driver drops no files yet");
 }
 
 } // namespace windowtest

@@ -8,6 +8,7 @@
 #include <deque>
 #include <stdexcept>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +34,7 @@ struct TKeyStroke {
     TModifiers Modifiers = NoModifier;
 };
 
-enum class TBoxKind { Error, Information };
+enum class TBoxKind { Error, Information, Question };
 
 // A box the program opened, as the user saw it.
 struct TSeenBox {
@@ -104,6 +105,16 @@ public:
     // a box with no answer queued is closed with its OK button (KeysUntilClosed 0).
     void AnswerNextBox(std::vector<TKeyStroke> keys) { answers_.push_back(std::move(keys)); }
     const std::vector<TSeenBox>& Boxes() const { return boxes_; }
+    // The next question box is answered so (it is noted among the boxes); a question with no
+    // answer queued is cancelled.
+    void AnswerNextQuestion(toolkit::backend::TAnswer answer) { questions_.push_back(answer); }
+    // The next file dialog chooses this name in Folder(), or is cancelled (std::nullopt, and a
+    // dialog with nothing queued).
+    void ChooseNextFile(std::optional<std::string> name) { files_.push_back(std::move(name)); }
+    // The scenario's own folder for its files, empty at each Reset.
+    const std::string& Folder();
+    // The files dropped on the form from the file manager.
+    virtual void DropFiles(const toolkit::TForm& form, const std::vector<std::string>& paths);
 
 protected:
     virtual bool HasFocus(const toolkit::TWinControl& control) = 0;
@@ -115,10 +126,18 @@ protected:
     std::vector<TKeyStroke> TakeAnswer();
     std::size_t Seen(TSeenBox box);
     void Closed(std::size_t box, int keysUntilClosed) { boxes_.at(box).KeysUntilClosed = keysUntilClosed; }
+    // A question box seen: noted, and its queued answer taken.
+    toolkit::backend::TAnswer Asked(TSeenBox box);
+    // A file dialog opened: the path it chooses, std::nullopt to cancel.
+    std::optional<std::string> TakeChosenFile();
 
 private:
     std::deque<std::vector<TKeyStroke>> answers_;
+    std::deque<toolkit::backend::TAnswer> questions_;
+    std::deque<std::optional<std::string>> files_;
     std::vector<TSeenBox> boxes_;
+    std::string folder_;
+    int folders_ = 0;
 };
 
 // The driver of the backend under test, with the frame and Form1 started on it; each backend's

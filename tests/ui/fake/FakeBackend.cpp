@@ -419,6 +419,7 @@ public:
             TabSequence.push_back(AsFake(peer));
     }
     void SetShortCuts(const std::vector<toolkit::TShortCut>& keys) override { ShortCuts = keys; }
+    void SetAcceptsDroppedFiles(bool accepts) override { AcceptsDroppedFiles = accepts; }
     ~FormPeer() override { Leave(); }
     void Show(toolkit::TShowRequest) override
     {
@@ -528,6 +529,25 @@ std::unique_ptr<backend::GridPeer> FakeBackend::CreateGrid(backend::WinControlPe
 void FakeBackend::CreateApplicationWindow(const std::string& title, const toolkit::TIconImage*)
 {
     ApplicationTitle = title;
+}
+
+toolkit::backend::TAnswer FakeBackend::AskYesNoCancel(const std::string& caption, const std::string& text)
+{
+    return QuestionAsked ? QuestionAsked(caption, text) : toolkit::backend::TAnswer::Cancel;
+}
+
+// A name chosen without the kind's extension gets it, as the desktop's save dialogs add it.
+std::optional<std::string> FakeBackend::ChooseFileToSave(const toolkit::backend::FileDialogRequest& request)
+{
+    std::optional<std::string> path = FileDialogOpened ? FileDialogOpened(request) : std::nullopt;
+    if (path && path->find('.', path->find_last_of('/') + 1) == std::string::npos)
+        *path += "." + request.Extension;
+    return path;
+}
+
+std::optional<std::string> FakeBackend::ChooseFileToOpen(const toolkit::backend::FileDialogRequest& request)
+{
+    return FileDialogOpened ? FileDialogOpened(request) : std::nullopt;
 }
 
 void FakeBackend::QuitEventLoop()

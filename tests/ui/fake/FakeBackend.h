@@ -159,6 +159,13 @@ public:
     std::vector<FakeWinPeer*> TabSequence;
     std::vector<toolkit::TShortCut> ShortCuts;
     void RequestClose() { events_.CloseRequested(); }
+    bool AcceptsDroppedFiles = false;
+    // The files dropped from the file manager; a form that takes none refuses them.
+    void DropFiles(const std::vector<std::string>& paths)
+    {
+        if (AcceptsDroppedFiles)
+            events_.FilesDropped(paths);
+    }
     // The key goes to the form when it is one of its shortcuts.
     bool PressShortCut(const toolkit::TShortCut& key);
 
@@ -213,6 +220,16 @@ public:
     std::string PrintedDocument;
     std::vector<toolkit::TPrintPage> PrintedPages;
     int Beeps = 0;
+    // The user's session ends (the system's logout).
+    void EndSession()
+    {
+        if (endOfSession_)
+            endOfSession_();
+    }
+    // Answer the question box and the file dialogs; with none set, every question is cancelled
+    // and every dialog chooses nothing.
+    std::function<toolkit::backend::TAnswer(const std::string& caption, const std::string& text)> QuestionAsked;
+    std::function<std::optional<std::string>(const toolkit::backend::FileDialogRequest& request)> FileDialogOpened;
 
     // ---- The backend
     std::unique_ptr<toolkit::backend::FormPeer> CreateForm(toolkit::backend::FormEvents& events) override;
@@ -255,6 +272,9 @@ public:
         ClipboardHtml = html;
     }
     bool Print(const toolkit::TPrintRequest& request) override;
+    toolkit::backend::TAnswer AskYesNoCancel(const std::string& caption, const std::string& text) override;
+    std::optional<std::string> ChooseFileToSave(const toolkit::backend::FileDialogRequest& request) override;
+    std::optional<std::string> ChooseFileToOpen(const toolkit::backend::FileDialogRequest& request) override;
     void Beep() override { ++Beeps; }
     std::string ExecutablePath() override { return "/opt/sawmill/Kubaturnik.bin"; }
     char PathSeparator() const override { return '/'; }

@@ -42,6 +42,10 @@ FakeDriver::FakeDriver()
     auto backend = std::make_unique<FakeBackend>();
     backend_ = backend.get();
     backend_->BoxOpened = [this](FakeBox& box) { Answer(box); };
+    backend_->QuestionAsked = [this](const std::string& caption, const std::string& text) {
+        return Asked({windowtest::TBoxKind::Question, caption, text, 0});
+    };
+    backend_->FileDialogOpened = [this](const toolkit::backend::FileDialogRequest&) { return TakeChosenFile(); };
     frame_ = std::make_unique<ui::TFrame>(std::move(backend));
     ui::Application->CreateForm(Form1);
     Form1->Show();
@@ -69,6 +73,12 @@ void FakeDriver::Answer(FakeBox& box)
         box.ClickOk();
     }
     Closed(noted, pressed);
+}
+
+void FakeDriver::DropFiles(const toolkit::TForm& form, const std::vector<std::string>& paths)
+{
+    Activate(*backend_, form);
+    As<FakeForm>(form).DropFiles(paths);
 }
 
 void FakeDriver::Click(const toolkit::TControl& control)

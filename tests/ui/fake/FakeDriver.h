@@ -41,6 +41,7 @@ public:
     void RightClick(const toolkit::TControl& control) override;
     std::vector<std::string> MenuItems() override;
     void ChooseMenuItem(const std::string& caption) override;
+    void DropFiles(const toolkit::TForm& form, const std::vector<std::string>& paths) override;
 
     FakeBackend& Backend() { return *backend_; }
 

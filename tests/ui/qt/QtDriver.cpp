@@ -4,6 +4,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QUrl>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -119,13 +124,24 @@ bool QtDriver::eventFilter(QObject* watched, QEvent* event)
 {
     auto* dialog = qobject_cast<QDialog*>(watched);
     if (event->type() == QEvent::Show && dialog != nullptr && dialog->isWindow()) {
-        const bool error = qobject_cast<QMessageBox*>(dialog) != nullptr;
-        windowtest::TSeenBox seen{error ? windowtest::TBoxKind::Error : windowtest::TBoxKind::Information,
+        const auto* message = qobject_cast<QMessageBox*>(dialog);
+        const bool question = message != nullptr && message->icon() == QMessageBox::Question;
+        const bool error = message != nullptr && !question;
+        windowtest::TSeenBox seen{question ? windowtest::TBoxKind::Question
+                                  : error  ? windowtest::TBoxKind::Error
+                                           : windowtest::TBoxKind::Information,
                                   dialog->windowTitle().toStdString(), BoxText(*dialog), 0};
+        const bool files = qobject_cast<QFileDialog*>(dialog) != nullptr;
         // Once the box's own loop runs, as a user's answer would come.
         QPointer<QDialog> box(dialog);
-        QTimer::singleShot(0, dialog, [this, box, seen] {
-            if (box)
+        QTimer::singleShot(0, dialog, [this, box, seen, question, files] {
+            if (!box)
+                return;
+            if (files)
+                ChooseFile(box);
+            else if (question)
+                AnswerQuestion(box, seen);
+            else
                 Answer(box, seen);
         });
     }
@@ -156,6 +172,60 @@ void QtDriver::Answer(QDialog* box, windowtest::TSeenBox seen)
             ok->click();
     }
     Closed(noted, closedAfter);
+}
+
+// Yes and No on their buttons, Cancel with Escape, as a user at the keyboard would.
+void QtDriver::AnswerQuestion(QDialog* box, windowtest::TSeenBox seen)
+{
+    const toolkit::backend::TAnswer answer = Asked(std::move(seen));
+    if (answer == toolkit::backend::TAnswer::Cancel) {
+        QWidget* target = box->focusWidget() != nullptr ? box->focusWidget() : box;
+        QTest::sendKeyEvent(QTest::Click, target, Qt::Key_Escape, QStringLiteral("\x1b"), Qt::NoModifier);
+        return;
+    }
+    const QString caption = answer == toolkit::backend::TAnswer::Yes ? QStringLiteral("Да") : QStringLiteral("Нет");
+    for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+        if (button->text() == caption) {
+            button->click();
+            return;
+        }
+    box->reject();
+}
+
+// The name typed into the dialog's name field and accepted, or the dialog cancelled.
+void QtDriver::ChooseFile(QDialog* dialog)
+{
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    const std::optional<std::string> path = TakeChosenFile();
+    if (!path) {
+        files->reject();
+        return;
+    }
+    // Named within the scenario's folder, as a user types a name where the dialog stands.
+    const std::string folder = Folder() + "/";
+    files->setDirectory(QString::fromStdString(Folder()));
+    files->selectFile(QString::fromStdString(path->starts_with(folder) ? path->substr(folder.size()) : *path));
+    // QFileDialog keeps its accept to itself; through QDialog it reads the name field as a click on its button would.
+    static_cast<QDialog*>(files)->accept();
+}
+
+void QtDriver::DropFiles(const toolkit::TForm& form, const std::vector<std::string>& paths)
+{
+    QWidget* window = WidgetOf(&form);
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const std::string& path : paths)
+        urls.append(QUrl::fromLocalFile(QString::fromStdString(path)));
+    data.setUrls(urls);
+    const QPointF middle(window->width() / 2.0, window->height() / 2.0);
+    QDragEnterEvent enter(middle.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    if (!enter.isAccepted())
+        return;
+    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+    // The form opens the files once the drop is over.
+    QCoreApplication::processEvents();
 }
 
 void QtDriver::Click(const toolkit::TControl& control) { form1test::Click(&control); }

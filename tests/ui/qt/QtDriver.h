@@ -39,6 +39,8 @@ public:
     void ChooseMenuItem(const std::string& caption) override;
     std::string ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
+    // As the file manager drops them: the drag enters the form, then the drop.
+    void DropFiles(const toolkit::TForm& form, const std::vector<std::string>& paths) override;
 
 protected:
     bool HasFocus(const toolkit::TWinControl& control) override;
@@ -47,6 +49,8 @@ protected:
 
 private:
     void Answer(QDialog* box, windowtest::TSeenBox seen);
+    void AnswerQuestion(QDialog* box, windowtest::TSeenBox seen);
+    void ChooseFile(QDialog* dialog);
 };
 
 } // namespace form1test

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+// Before Xlib, whose None macro would stand in the order's names.
+#include "order/OrderFiles.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -219,6 +223,22 @@ public:
             if (static_cast<Atom>(atom) == wanted)
                 return true;
         return false;
+    }
+
+    // A key pressed and released in the window, as the keyboard's focus would send it there.
+    void PressKey(Window window, KeySym key) const
+    {
+        XKeyEvent event{};
+        event.display = display_;
+        event.window = window;
+        event.root = DefaultRootWindow(display_);
+        event.keycode = XKeysymToKeycode(display_, key);
+        event.same_screen = True;
+        event.type = KeyPress;
+        XSendEvent(display_, window, True, KeyPressMask, reinterpret_cast<XEvent*>(&event));
+        event.type = KeyRelease;
+        XSendEvent(display_, window, True, KeyReleaseMask, reinterpret_cast<XEvent*>(&event));
+        XFlush(display_);
     }
 
     Window TransientFor(Window window) const
@@ -534,6 +554,50 @@ TEST(SessionEnd, TheXServerGoneEndsTheProgramWithExitCodeZero)
         for (const char* report : {"Sanitizer", "runtime error", "double free", "corruption"})
             EXPECT_EQ(output.find(report), std::string::npos) << name << ": " << output;
     }
+}
+
+// An order left unsaved is offered at the next start: Enter takes «Да», the order window shows it
+// and the file goes; SIGTERM, the session's end, writes it again and the program ends with 0. A
+// start that ends while the question is open keeps the file.
+TEST(SessionEnd, AnUnsavedOrderIsKeptAndOfferedAtTheNextStart)
+{
+    char folder[] = "/tmp/kubaturnik-data-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string recovery = std::string(folder) + "/kubaturnik/unsaved-order.csv";
+    ASSERT_TRUE(order::CreateFolders(std::string(folder) + "/kubaturnik"));
+    order::TOrder kept;
+    ASSERT_EQ(kept.Add({{order::TTimberKind::Beam, "6", "100", "100", ""}, order::TCountBy::Pieces, "3", ""}),
+              order::TEdit::Done);
+    ASSERT_EQ(order::SaveOrderFile(recovery, kept), "");
+
+    XServer server(96);
+    ASSERT_NE(server.display(), nullptr);
+    auto environment = server.ProgramEnvironment();
+    environment["XDG_DATA_HOME"] = folder;
+    {
+        Child program(Program(), {}, environment);
+        ASSERT_TRUE(WaitFor([&] { return server.ShownWindows().size() == 2; })) << "no question at start";
+        Window question = 0;
+        for (Window window : server.ShownWindows())
+            if (server.TransientFor(window) != 0)
+                question = window;
+        ASSERT_NE(question, 0u);
+        server.PressKey(question, XK_Return);
+        ASSERT_TRUE(WaitFor([&] { return !order::FileExists(recovery); })) << "the recovered order's file stayed";
+        ASSERT_EQ(server.ShownWindows().size(), 2u) << "the main window and the order window";
+        program.Signal(SIGTERM);
+        EXPECT_EQ(program.Ended(), std::optional<int>(0));
+    }
+    const order::TOrderReading reading = order::OpenOrderFile(recovery);
+    ASSERT_TRUE(std::holds_alternative<order::TOrder>(reading)) << "the session's end kept no order";
+    EXPECT_EQ(std::get<order::TOrder>(reading).LineCount(), 1u);
+
+    Child again(Program(), {}, environment);
+    ASSERT_TRUE(WaitFor([&] { return server.ShownWindows().size() == 2; })) << "no question at the next start";
+    again.Signal(SIGTERM);
+    EXPECT_EQ(again.Ended(), std::optional<int>(0));
+    EXPECT_TRUE(order::FileExists(recovery));
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

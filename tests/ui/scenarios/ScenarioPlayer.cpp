@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
 
@@ -74,12 +76,21 @@ toolkit::TForm& FormNamed(const std::string& name)
 
 std::string NameOf(const toolkit::TWinControl* control) { return control != nullptr ? control->Name() : "none"; }
 
-std::string WithTitle(std::string text)
+void Replace(std::string& text, std::string_view token, const std::string& by)
 {
-    const std::string_view token = "${title}";
-    for (std::size_t at; (at = text.find(token)) != std::string::npos;)
-        text.replace(at, token.size(), ui::ApplicationTitle());
-    return text;
+    for (std::size_t at = 0; (at = text.find(token, at)) != std::string::npos; at += by.size())
+        text.replace(at, token.size(), by);
+}
+
+toolkit::backend::TAnswer AnswerNamed(std::string_view name)
+{
+    if (name == "Yes")
+        return toolkit::backend::TAnswer::Yes;
+    if (name == "No")
+        return toolkit::backend::TAnswer::No;
+    if (name == "Cancel")
+        return toolkit::backend::TAnswer::Cancel;
+    throw std::invalid_argument("an answer is Yes, No or Cancel");
 }
 
 // One row played step by step; a step written wrong throws std::invalid_argument.
@@ -158,6 +169,28 @@ private:
         } else if (verb == "walk") {
             Walk();
         } else {
+            DoWithFiles();
+        }
+    }
+
+    // The question box, the file dialogs and the scenario's files.
+    void DoWithFiles()
+    {
+        const std::string& verb = step_->Verb;
+        if (verb == "answer-question") {
+            Words(1);
+            driver_.AnswerNextQuestion(AnswerNamed(Word(0)));
+        } else if (verb == "choose-file") {
+            Words(1);
+            const std::string name = TextOrNone(0);
+            driver_.ChooseNextFile(name.empty() ? std::nullopt : std::optional<std::string>(name));
+        } else if (verb == "write-file") {
+            Words(2);
+            std::ofstream(PathOf(Text(0)), std::ios::binary) << Text(1);
+        } else if (verb == "drop-file") {
+            Words(1);
+            driver_.DropFiles(FormNamed(row_.Form), {PathOf(Text(0))});
+        } else {
             Expect();
         }
     }
@@ -210,6 +243,16 @@ private:
         } else if (verb == "expect-selected-row") {
             Words(2);
             EXPECT_EQ(driver_.GridSelectedRow(Control<toolkit::TGrid>(0)) + 1, Number(1));
+        } else if (verb == "expect-in-file") {
+            Words(2);
+            const std::string text = FileText(Text(0));
+            EXPECT_NE(text.find(Text(1)), std::string::npos) << Text(0) << " holds:\n" << text;
+        } else if (verb == "expect-caption") {
+            Words(2);
+            EXPECT_EQ(FormNamed(Word(0)).Caption(), Text(1));
+        } else if (verb == "expect-running") {
+            Words(0);
+            EXPECT_FALSE(toolkit::Application->Terminated());
         } else if (verb == "expect-shown" || verb == "expect-hidden") {
             Words(1);
             const toolkit::TForm* form = Word(0) == "Form2" ? Form2 : &FormNamed(Word(0));
@@ -217,6 +260,14 @@ private:
         } else {
             throw std::invalid_argument("no step " + verb);
         }
+    }
+
+    std::string PathOf(const std::string& name) { return driver_.Folder() + "/" + name; }
+
+    std::string FileText(const std::string& name)
+    {
+        std::ifstream file(PathOf(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     }
 
     void Words(std::size_t count) const
@@ -236,7 +287,11 @@ private:
     {
         if (index >= step_->Words.size() || !step_->Words[index].Quoted)
             throw std::invalid_argument("word " + std::to_string(index + 1) + " is not a text");
-        return WithTitle(step_->Words[index].Text);
+        std::string text = step_->Words[index].Text;
+        Replace(text, "${title}", ui::ApplicationTitle());
+        if (text.find("${folder}") != std::string::npos)
+            Replace(text, "${folder}", driver_.Folder());
+        return text;
     }
 
     // A text, or the word none for the empty text.
@@ -334,12 +389,12 @@ private:
             throw std::invalid_argument("expect-box wants its number, kind, text and maybe its keys");
         const int number = Number(0);
         const std::string& kind = Word(1);
-        if (kind != "error" && kind != "information")
-            throw std::invalid_argument("a box is of kind error or information");
+        if (kind != "error" && kind != "information" && kind != "question")
+            throw std::invalid_argument("a box is of kind error, information or question");
         ASSERT_GE(driver_.Boxes().size(), static_cast<std::size_t>(number)) << "so many boxes never opened";
         ASSERT_GE(number, 1);
         const TSeenBox& box = driver_.Boxes()[static_cast<std::size_t>(number - 1)];
-        EXPECT_EQ(box.Kind, kind == "error" ? TBoxKind::Error : TBoxKind::Information);
+        EXPECT_EQ(box.Kind, kind == "error" ? TBoxKind::Error : kind == "question" ? TBoxKind::Question : TBoxKind::Information);
         EXPECT_EQ(box.Text, Text(2));
         EXPECT_EQ(box.Caption, ui::ApplicationTitle());
         if (step_->Words.size() == 4) {

@@ -48,6 +48,9 @@ public:
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     void ShowInformationBox(const backend::InformationBoxRequest& request) override;
     void ShowCopyableErrorBox(const backend::InformationBoxRequest& request) override;
+    backend::TAnswer AskYesNoCancel(const std::string& caption, const std::string& text) override;
+    std::optional<std::string> ChooseFileToSave(const backend::FileDialogRequest& request) override;
+    std::optional<std::string> ChooseFileToOpen(const backend::FileDialogRequest& request) override;
     void ShowPopupMenu(backend::ControlPeer& at, const TPoint& where, const std::vector<std::string>& items,
                        std::function<void(int)> chosen) override;
 

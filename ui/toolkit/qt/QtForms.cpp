@@ -4,6 +4,9 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMoveEvent>
@@ -129,6 +132,24 @@ protected:
             });
     }
 
+    // Only local files are taken: a link or a text dragged in is refused at the door.
+    void dragEnterEvent(QDragEnterEvent* event) override
+    {
+        if (!LocalPaths(event->mimeData()).empty())
+            event->acceptProposedAction();
+    }
+
+    void dropEvent(QDropEvent* event) override
+    {
+        const std::vector<std::string> paths = LocalPaths(event->mimeData());
+        if (paths.empty())
+            return;
+        event->acceptProposedAction();
+        // Answered once the drag is over: opening may ask a question, whose loop must not run
+        // inside the drag's.
+        QTimer::singleShot(0, this, [this, paths] { events_.FilesDropped(paths); });
+    }
+
     void closeEvent(QCloseEvent* event) override
     {
         // The front decides: the main form ends the program, another form hides.
@@ -137,6 +158,16 @@ protected:
     }
 
 private:
+    static std::vector<std::string> LocalPaths(const QMimeData* data)
+    {
+        std::vector<std::string> paths;
+        if (data != nullptr)
+            for (const QUrl& url : data->urls())
+                if (url.isLocalFile())
+                    paths.push_back(url.toLocalFile().toStdString());
+        return paths;
+    }
+
     // The Windows virtual-key code of a letter, a digit or Enter; 0 for any other key.
     static int VirtualKeyOf(int qtKey)
     {
@@ -220,6 +251,7 @@ public:
     }
     void Hide() override { widget()->hide(); }
     void SetShortCuts(const std::vector<TShortCut>& keys) override { widget()->SetShortCuts(keys); }
+    void SetAcceptsDroppedFiles(bool accepts) override { widget()->setAcceptDrops(accepts); }
 
 private:
     void ApplySize()
