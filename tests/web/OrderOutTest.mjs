@@ -5,7 +5,7 @@
 //   node tests/web/OrderOutTest.mjs build/web-release/web [name filter]
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launchBrowser } from './Browser.mjs';
@@ -17,7 +17,7 @@ const UnreadKey = 'kubaturnik.order.unread';
 const Hostile = '<img src=x onerror=alert(1)>';
 
 const orderShown = () => [...document.querySelectorAll('.kbt-form')]
-  .some((form) => form.getAttribute('aria-label') === 'Смета' && !form.hidden);
+  .some((form) => /^Смета/.test(form.getAttribute('aria-label')) && !form.hidden);
 
 async function openOrder(ui) {
   await ui.clickInto(Boards, Quantity);
@@ -29,7 +29,7 @@ async function openOrder(ui) {
 async function addLines(ui, counts) {
   for (const count of counts) {
     await ui.page.evaluate((text) => {
-      const order = document.querySelector('.kbt-form[aria-label="Смета"]');
+      const order = document.querySelector('.kbt-form[aria-label^="Смета"]');
       const field = order.querySelector('input[aria-label="Количество:"]');
       field.focus();
       field.select();
@@ -42,7 +42,7 @@ async function addLines(ui, counts) {
 // A field of the order window given the text and Enter pressed in it.
 async function enterInto(ui, caption, text) {
   await ui.page.evaluate((c, t) => {
-    const field = document.querySelector(`.kbt-form[aria-label="Смета"] input[aria-label="${c}"]`);
+    const field = document.querySelector(`.kbt-form[aria-label^="Смета"] input[aria-label="${c}"]`);
     field.focus();
     field.select();
     document.execCommand('insertText', false, t);
@@ -52,7 +52,7 @@ async function enterInto(ui, caption, text) {
 
 // What the order window shows: its totals line, the first rows' cells, the note.
 function orderView() {
-  const order = document.querySelector('.kbt-form[aria-label="Смета"]');
+  const order = document.querySelector('.kbt-form[aria-label^="Смета"]');
   const totals = [...order.querySelectorAll('.kbt-label, output')].map((l) => l.textContent)
     .find((text) => text.startsWith('Итого:'));
   const rows = [...order.querySelectorAll('tbody tr')].map((r) => [...r.cells].map((c) => c.textContent).join('|'));
@@ -96,7 +96,7 @@ async function keepOrderOf(ui, count) {
 // The share command beside the order window; the link it copied.
 async function shareLink(ui) {
   await ui.page.evaluate(() => {
-    const order = document.querySelector('.kbt-form[aria-label="Смета"]');
+    const order = document.querySelector('.kbt-form[aria-label^="Смета"]');
     [...order.parentNode.querySelectorAll('.kbt-window-commands a')].find((a) => a.textContent === 'Поделиться').click();
   });
   assert.equal(await answerBox(ui), 'Ссылка на смету скопирована в буфер обмена.');
@@ -136,6 +136,50 @@ async function printed(ui) {
   }
 }
 
+// Runs `act` with the page's downloads going to a folder of their own; the downloaded file's name
+// and text.
+async function download(ui, act) {
+  const session = await ui.page.createCDPSession();
+  const folder = await mkdtemp(join(tmpdir(), 'kubaturnik-download-'));
+  try {
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
+    const done = new Promise((resolve) => session.on('Browser.downloadProgress', (e) => e.state === 'completed' && resolve()));
+    const named = new Promise((resolve) => session.on('Browser.downloadWillBegin', (e) => resolve(e.suggestedFilename)));
+    await act();
+    const name = await named;
+    await done;
+    const [file] = await readdir(folder);
+    return { name, text: await readFile(join(folder, file), 'utf8') };
+  } finally {
+    await session.detach();
+    await rm(folder, { recursive: true, force: true });
+  }
+}
+
+// The file of that text chosen in the file input that Ctrl+O opens.
+async function upload(ui, name, content) {
+  const folder = await mkdtemp(join(tmpdir(), 'kubaturnik-upload-'));
+  try {
+    const file = join(folder, name);
+    await writeFile(file, content);
+    const [chooser] = await Promise.all([ui.page.waitForFileChooser(), ui.press('KeyO', ['Control'])]);
+    await chooser.accept([file]);
+  } finally {
+    await rm(folder, { recursive: true, force: true });
+  }
+}
+
+// The file dropped on the order window, as the file manager drops one.
+async function drop(ui, name, content) {
+  await ui.page.evaluate((n, c) => {
+    const order = document.querySelector('.kbt-form[aria-label^="Смета"]');
+    const data = new DataTransfer();
+    data.items.add(new File([c], n, { type: 'text/csv' }));
+    order.dispatchEvent(new DragEvent('dragover', { dataTransfer: data, bubbles: true, cancelable: true }));
+    order.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+  }, name, content);
+}
+
 const pagesOf = {};
 
 await runScenarios([
@@ -165,6 +209,7 @@ await runScenarios([
       await addLines(ui, [10]);
       assert.ok(await kept(ui));
       await ui.press('KeyN', ['Control']);
+      assert.equal(await answerBox(ui, 'Нет'), 'Сохранить изменения в смете?');
       assert.equal(await kept(ui), null);
       await ui.page.reload();
       await ui.page.waitForSelector(WindowShown);
@@ -239,6 +284,7 @@ await runScenarios([
       await addLines(ui, [10, 20]);
       const mine = await view(ui);
       for (const [answer, expected] of [['Нет', mine.totals], ['Да', 'Итого: 3 шт.']]) {
+        await ui.page.goto('about:blank'); // a new visit, not a step within the page
         await ui.page.goto(link);
         assert.match(await answerBox(ui, answer), /^В браузере сохранена смета \(строк: 2\)\. Заменить смету из ссылки\?$/);
         await ui.page.waitForFunction(orderShown);
@@ -257,7 +303,9 @@ await runScenarios([
         ['order=AAAA+', /^Смета из ссылки не открыта\. Ссылка испорчена: знак «\+»/],
         ['order=AAAA', /^Смета из ссылки не открыта\. Ссылка испорчена/],
       ]) {
-        await ui.page.goto(`${ui.page.url().replace(/#.*/, '')}#${fragment}`);
+        const address = `${ui.page.url().replace(/#.*/, '')}#${fragment}`;
+        await ui.page.goto('about:blank');
+        await ui.page.goto(address);
         assert.match(await answerBox(ui), message);
         await ui.page.waitForFunction(orderShown);
         assert.deepEqual(await view(ui), mine);
@@ -270,26 +318,77 @@ await runScenarios([
     language: 'ru-RU',
     async run(ui) {
       await keepOrderOf(ui, 1500);
-      await ui.page.evaluate(() => {
-        const order = document.querySelector('.kbt-form[aria-label="Смета"]');
-        [...order.parentNode.querySelectorAll('.kbt-window-commands a')].find((a) => a.textContent === 'Поделиться').click();
-      });
-      const session = await ui.page.createCDPSession();
-      const folder = await mkdtemp(join(tmpdir(), 'kubaturnik-download-'));
-      try {
-        await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
-        const done = new Promise((resolve) => session.on('Browser.downloadProgress', (e) => e.state === 'completed' && resolve(e)));
-        const named = new Promise((resolve) => session.on('Browser.downloadWillBegin', (e) => resolve(e.suggestedFilename)));
+      const file = await download(ui, async () => {
+        await ui.page.evaluate(() => {
+          const order = document.querySelector('.kbt-form[aria-label^="Смета"]');
+          [...order.parentNode.querySelectorAll('.kbt-window-commands a')].find((a) => a.textContent === 'Поделиться').click();
+        });
         assert.match(await answerBox(ui, 'Да'), /^Ссылка на эту смету была бы длиннее 8 КиБ \([\d\u00a0 ]+ знаков\)/);
-        assert.equal(await named, 'Смета.csv');
-        await done;
-        const file = execFileSync('ls', [folder], { encoding: 'utf8' }).trim().split('\n')[0];
-        const text = execFileSync('cat', [join(folder, file)], { encoding: 'utf8' });
-        assert.ok(text.startsWith('\ufeffСмета;'), text.slice(0, 40));
-        assert.match(text, /Строк=1500/);
-      } finally {
-        await rm(folder, { recursive: true, force: true });
+      });
+      assert.equal(file.name, 'Смета.csv');
+      assert.ok(file.text.startsWith('\ufeffСмета;'), file.text.slice(0, 40));
+      assert.match(file.text, /Строк=1500/);
+    },
+  },
+  {
+    name: 'Ctrl+S downloads the order file, and Ctrl+O reads the same file back into another visit',
+    language: 'ru-RU',
+    async run(ui) {
+      await openOrder(ui);
+      await addLines(ui, [10, 25, 7]);
+      await enterInto(ui, 'Покупатель / примечание:', Hostile);
+      const shown = await view(ui);
+      const file = await download(ui, () => ui.press('KeyS', ['Control']));
+      assert.equal(file.name, 'Смета.csv');
+      assert.match(file.text, /^\ufeffСмета;Формат=1;/);
+      assert.match(await ui.page.evaluate(() => document.title + '|' +
+        document.querySelector('.kbt-form[aria-label^="Смета"]').closest('.kbt-window, main').textContent), /Смета — Смета\.csv/);
+      await ui.press('KeyN', ['Control']);
+      assert.match((await view(ui)).totals, /^Итого: 0 шт\./);
+      const alerts = [];
+      ui.page.on('dialog', (dialog) => { alerts.push(dialog.message()); dialog.dismiss(); });
+      await upload(ui, 'Смета.csv', file.text);
+      await ui.page.waitForFunction(() => /^Итого: 42/.test([...document.querySelectorAll('.kbt-form[aria-label^="Смета"] .kbt-label')]
+        .map((l) => l.textContent).find((t) => t.startsWith('Итого:'))));
+      assert.deepEqual(await view(ui), shown);
+      assert.equal(await ui.page.evaluate(() => document.querySelectorAll('img').length), 0);
+      assert.deepEqual(alerts, []);
+    },
+  },
+  {
+    name: 'a file too large, or not an order, is refused by name and the order stays',
+    language: 'ru-RU',
+    async run(ui) {
+      await openOrder(ui);
+      await addLines(ui, [10]);
+      await download(ui, () => ui.press('KeyS', ['Control'])); // saved: nothing to ask before opening
+      const mine = await view(ui);
+      for (const [name, content, message] of [
+        ['big.csv', 'x'.repeat(1024 * 1024 + 1), 'Файл больше 1 МиБ: в нём 1\u00a0048\u00a0577 байт.'],
+        ['notes.csv', 'Список;покупок\r\n', 'Смета не открыта из «notes.csv». Строка 1: это не файл сметы: в первой ячейке не «Смета».'],
+      ]) {
+        await upload(ui, name, content);
+        const text = await answerBox(ui);
+        assert.equal(text.replace(/\s/g, ' '), message.replace(/\s/g, ' '));
+        assert.deepEqual(await view(ui), mine);
       }
+    },
+  },
+  {
+    name: 'a file dropped on the order window opens it, its note shown as text',
+    language: 'ru-RU',
+    async run(ui) {
+      await openOrder(ui);
+      await addLines(ui, [10, 25]);
+      await enterInto(ui, 'Покупатель / примечание:', Hostile);
+      const shown = await view(ui);
+      const file = await download(ui, () => ui.press('KeyS', ['Control']));
+      await ui.press('KeyN', ['Control']);
+      await drop(ui, 'Смета.csv', file.text);
+      await ui.page.waitForFunction(() => /^Итого: 35/.test([...document.querySelectorAll('.kbt-form[aria-label^="Смета"] .kbt-label')]
+        .map((l) => l.textContent).find((t) => t.startsWith('Итого:'))));
+      assert.deepEqual(await view(ui), shown);
+      assert.equal(await ui.page.evaluate(() => document.querySelectorAll('img').length), 0);
     },
   },
   ...[1, 40, 400].map((count) => ({
@@ -318,7 +417,7 @@ await runScenarios([
       await openOrder(ui);
       await addLines(ui, [10, 25]);
       await enterInto(ui, 'Покупатель / примечание:', Hostile);
-      await (await ui.handle(() => document.querySelector('.kbt-form[aria-label="Смета"] table'))).focus();
+      await (await ui.handle(() => document.querySelector('.kbt-form[aria-label^="Смета"] table'))).focus();
       await ui.press('KeyC', ['Control']);
       const copied = await ui.page.evaluate(async () => {
         const [item] = await navigator.clipboard.read();
