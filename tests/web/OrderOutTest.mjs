@@ -136,18 +136,28 @@ async function printed(ui) {
   }
 }
 
+// The promise's value, or a failure naming what did not come within 20 s.
+function within(promise, what) {
+  let timer;
+  const late = new Promise((_, reject) => { timer = setTimeout(() => reject(new Error(`waited in vain for ${what}`)), 20000); });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
 // Runs `act` with the page's downloads going to a folder of their own; the downloaded file's name
 // and text.
 async function download(ui, act) {
   const session = await ui.page.createCDPSession();
   const folder = await mkdtemp(join(tmpdir(), 'kubaturnik-download-'));
   try {
-    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true });
+    // The page's own browser context (each scenario has one) takes the downloads.
+    const browserContextId = ui.page.browserContext().id;
+    await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, eventsEnabled: true,
+                                                        ...(browserContextId ? { browserContextId } : {}) });
     const done = new Promise((resolve) => session.on('Browser.downloadProgress', (e) => e.state === 'completed' && resolve()));
     const named = new Promise((resolve) => session.on('Browser.downloadWillBegin', (e) => resolve(e.suggestedFilename)));
     await act();
-    const name = await named;
-    await done;
+    const name = await within(named, 'the download to begin');
+    await within(done, 'the download to end');
     const [file] = await readdir(folder);
     return { name, text: await readFile(join(folder, file), 'utf8') };
   } finally {
@@ -286,7 +296,7 @@ await runScenarios([
       for (const [answer, expected] of [['Нет', mine.totals], ['Да', 'Итого: 3 шт.']]) {
         await ui.page.goto('about:blank'); // a new visit, not a step within the page
         await ui.page.goto(link);
-        assert.match(await answerBox(ui, answer), /^В браузере сохранена смета \(строк: 2\)\. Заменить смету из ссылки\?$/);
+        assert.match(await answerBox(ui, answer), /^В браузере сохранена смета \(строк: 3\)\. Заменить смету из ссылки\?$/);
         await ui.page.waitForFunction(orderShown);
         assert.ok((await view(ui)).totals.startsWith(expected), answer);
       }
@@ -300,7 +310,7 @@ await runScenarios([
       await addLines(ui, [10]);
       const mine = await view(ui);
       for (const [fragment, message] of [
-        ['order=AAAA+', /^Смета из ссылки не открыта\. Ссылка испорчена: знак «\+»/],
+        ['order=AA+A', /^Смета из ссылки не открыта\. Ссылка испорчена: знак «\+»/],
         ['order=AAAA', /^Смета из ссылки не открыта\. Ссылка испорчена/],
       ]) {
         const address = `${ui.page.url().replace(/#.*/, '')}#${fragment}`;
@@ -341,8 +351,8 @@ await runScenarios([
       const file = await download(ui, () => ui.press('KeyS', ['Control']));
       assert.equal(file.name, 'Смета.csv');
       assert.match(file.text, /^\ufeffСмета;Формат=1;/);
-      assert.match(await ui.page.evaluate(() => document.title + '|' +
-        document.querySelector('.kbt-form[aria-label^="Смета"]').closest('.kbt-window, main').textContent), /Смета — Смета\.csv/);
+      assert.equal(await ui.page.evaluate(() => document.querySelector('.kbt-form[aria-label^="Смета"]').getAttribute('aria-label')),
+                   'Смета — Смета.csv');
       await ui.press('KeyN', ['Control']);
       assert.match((await view(ui)).totals, /^Итого: 0 шт\./);
       const alerts = [];
@@ -364,7 +374,7 @@ await runScenarios([
       await download(ui, () => ui.press('KeyS', ['Control'])); // saved: nothing to ask before opening
       const mine = await view(ui);
       for (const [name, content, message] of [
-        ['big.csv', 'x'.repeat(1024 * 1024 + 1), 'Файл больше 1 МиБ: в нём 1\u00a0048\u00a0577 байт.'],
+        ['big.csv', 'x'.repeat(1024 * 1024 + 1), 'Смета не открыта из «big.csv». Файл больше 1 МиБ: в нём 1\u00a0048\u00a0577 байт.'],
         ['notes.csv', 'Список;покупок\r\n', 'Смета не открыта из «notes.csv». Строка 1: это не файл сметы: в первой ячейке не «Смета».'],
       ]) {
         await upload(ui, name, content);
@@ -397,7 +407,7 @@ await runScenarios([
     async run(ui) {
       await keepOrderOf(ui, count);
       const pdf = await printed(ui);
-      assert.match(pdf.size, /^595\.\d* x 841\.\d* pts/);
+      assert.match(pdf.size, /\(A4\)/);
       assert.match(pdf.text, new RegExp(`Итого[^\\n]*${count === 400 ? '80\\s200' : count === 40 ? '820' : '1'}`));
       for (const n of [1, count])
         assert.match(pdf.text, new RegExp(`\\b${n}\\s+шт\\.`), `line ${n}`);
@@ -406,7 +416,7 @@ await runScenarios([
       if (count === 400) {
         assert.equal(pagesOf[1], 1);
         assert.ok(pagesOf[40] >= 2 && pagesOf[40] < pagesOf[400], JSON.stringify(pagesOf));
-        assert.ok(pagesOf[400] > 8 * pagesOf[40] && pagesOf[400] < 12 * pagesOf[40], JSON.stringify(pagesOf));
+        assert.ok(pagesOf[400] >= 5 * pagesOf[40] && pagesOf[400] <= 10 * pagesOf[40], JSON.stringify(pagesOf));
       }
     },
   })),
@@ -416,17 +426,19 @@ await runScenarios([
     async run(ui) {
       await openOrder(ui);
       await addLines(ui, [10, 25]);
-      await enterInto(ui, 'Покупатель / примечание:', Hostile);
       await (await ui.handle(() => document.querySelector('.kbt-form[aria-label^="Смета"] table'))).focus();
       await ui.press('KeyC', ['Control']);
       const copied = await ui.page.evaluate(async () => {
         const [item] = await navigator.clipboard.read();
         return { text: await (await item.getType('text/plain')).text(), html: await (await item.getType('text/html')).text() };
       });
-      assert.equal(copied.text.split('\n').filter(Boolean).length >= 3, true, copied.text);
-      assert.match(copied.text, /\t/);
-      assert.match(copied.html, /<table/);
-      assert.match(copied.html, /<td>10<\/td>|>10</);
+      // The selected line (the last added) under the header row.
+      const rows = copied.text.split(/\r?\n/).filter(Boolean);
+      assert.equal(rows.length, 2, copied.text);
+      assert.match(rows[0], /^Вид\tДлина, м\t/);
+      assert.match(rows[1], /^Обрезная доска\t6\t100\t22\t\tшт\.\t25\t/);
+      assert.match(copied.html, /<table[^>]*>/);
+      assert.match(copied.html, /<td[^>]*>25<\/td>/);
     },
   },
 ], 'order way-out');

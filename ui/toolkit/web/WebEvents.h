@@ -28,7 +28,7 @@ enum class TEventKind : int {
 
 // The keys of a grid as the page reports them.
 enum class TGridAction : int {
-    Up = 1, Down = 2, PageUp = 3, PageDown = 4, Home = 5, End = 6, Insert = 7, Delete = 8, Enter = 9,
+    Up = 1, Down = 2, PageUp = 3, PageDown = 4, Home = 5, End = 6, Insert = 7, Delete = 8, Enter = 9, Copy = 10,
 };
 
 // What kubaturnik_wait_box returns to a box's caller.
