@@ -117,7 +117,8 @@ endfunction()
 file(REMOVE_RECURSE "${SITE_DIR}")
 file(MAKE_DIRECTORY "${SITE_DIR}")
 
-set(release_files "${MODULE}.js" "${MODULE}.wasm" kubaturnik.css)
+set(release_program "${MODULE}.js" "${MODULE}.wasm")
+set(release_files ${release_program} kubaturnik.css)
 set(staging "${SITE_DIR}/.release")
 file(MAKE_DIRECTORY "${staging}")
 file(COPY_FILE "${PROGRAM_DIR}/${MODULE}.js" "${staging}/${MODULE}.js")
@@ -160,9 +161,10 @@ file(WRITE "${SITE_DIR}/index.html" "${page}")
 
 # The worker's cache holds what the page needs offline, its name changes with any of it: the page
 # (as its folder, the address it is visited at), the manifest and the icon that the page shows;
-# the manifest's larger icons are the browser's to fetch when it installs the application.
+# the manifest's larger icons are the browser's to fetch when it installs the application. The
+# release's style is not among them: the page carries it, and no page asks for the file.
 set(cached index.html manifest.webmanifest kubaturnik-32.png)
-foreach(file IN LISTS release_files)
+foreach(file IN LISTS release_program)
   list(APPEND cached "${KUBATURNIK_WEB_RELEASE}/${file}")
 endforeach()
 hash_of_files("${SITE_DIR}" "${cached}" KUBATURNIK_WEB_CACHE)

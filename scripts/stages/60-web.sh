@@ -27,7 +27,7 @@ diff -r "$site" "$installed/share/kubaturnik/web"
 # the map from the table's control names to what the page shows.
 scripts/npm-ci-locked tests/web
 node tests/web/ScenarioTableTest.mjs
-node tests/web/PageTest.mjs "$site" --controls="$build/tests/ui/web/Form1Controls.json"
+node tests/web/PageTest.mjs "$site" --controls="$build/tests/ui/web/ControlMap.json"
 # How the site reaches the browser: whole releases, an update broken off, a page that cannot
 # start, the server's compressed files and cache lifetimes, the page's policy.
 node tests/web/DeliveryTest.mjs "$site"
@@ -36,6 +36,6 @@ node tests/web/GridPageTest.mjs "$build/tests/ui/web/grid-site"
 # The page as new users meet it: its start, phones, the user's text settings, accessibility.
 # The order's way out of the page: storage, files, links, print and copy.
 node tests/web/OrderOutTest.mjs "$site"
-for test in StartTest PhoneTest TextSettingsTest AccessibilityTest; do
+for test in StartTest PhoneTest TextSettingsTest AccessibilityTest OrderWindowTest; do
   node "tests/web/$test.mjs" "$site"
 done

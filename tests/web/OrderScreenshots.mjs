@@ -1,5 +1,5 @@
-// Pictures of the order window on the page: wide, beside the main window, and on a phone's 360
-// pixels, with two lines added.
+// Pictures of the order window on the page: wide (1440 × 900), under the main window, and on a
+// phone's 390 × 844 under its tab, with two lines added.
 //   node tests/web/OrderScreenshots.mjs build/web-release/web docs/order
 import { launchBrowser } from './Browser.mjs';
 import { serveFolder } from './StaticSite.mjs';
@@ -31,10 +31,10 @@ async function openWithTwoLines(ui) {
 }
 
 try {
-  const wide = await PageDriver.open(browser, site.url, { width: 1440, height: 520 });
+  const wide = await PageDriver.open(browser, site.url, { width: 1440, height: 900 });
   await openWithTwoLines(wide);
   await wide.page.screenshot({ path: `${out}/page-wide.png`, fullPage: true });
-  const phone = await PageDriver.open(browser, site.url, { width: 360, height: 740 });
+  const phone = await PageDriver.open(browser, site.url, { width: 390, height: 844 });
   await openWithTwoLines(phone);
   await phone.page.screenshot({ path: `${out}/page-phone.png`, fullPage: true });
 } finally {

@@ -19,15 +19,21 @@ export const WindowShown = ':root:not(:has(.kbt-prerendered)) .kbt-form:not([hid
 // Runs in the page: finds elements by what they show.
 const pageHelpers = () => {
   window.kbtTest = {
-    group(caption) {
-      const group = [...document.querySelectorAll('[role="group"]')]
+    // A window by its caption (the block another window's caption names), else the main window.
+    form(caption) {
+      const forms = [...document.querySelectorAll('.kbt-form')];
+      return forms.find((f) => caption && f.getAttribute('aria-label') === caption) ||
+             document.querySelector('.kbt-main-window') || forms[0];
+    },
+    group(caption, within = document) {
+      const group = [...within.querySelectorAll('[role="group"]')]
         .find((g) => document.getElementById(g.getAttribute('aria-labelledby')).textContent === caption);
       if (!group)
         throw new Error(`no group box "${caption}"`);
       return group;
     },
-    control(caption, name) {
-      const control = [...this.group(caption).querySelectorAll('input')].find((i) => i.getAttribute('aria-label') === name);
+    control(caption, name, within = this.group(caption)) {
+      const control = [...within.querySelectorAll('input')].find((i) => (i.getAttribute('aria-label') || '') === name);
       if (!control)
         throw new Error(`no control "${name}" in "${caption}"`);
       return control;
@@ -42,20 +48,51 @@ const pageHelpers = () => {
     listbox(input) {
       return document.getElementById(input.getAttribute('aria-controls'));
     },
-    // A control of the control map: { kind, group, name }.
+    // A control of the control map: { kind, form, group, name }, in its group box or its window.
     find(placement) {
+      const form = this.form(placement.form);
+      if (placement.kind === 'group')
+        return this.group(placement.group, form);
+      const within = placement.group ? this.group(placement.group, form) : form;
+      const named = (elements, what) => {
+        const found = [...elements].find((e) => e.textContent === placement.name ||
+                                                e.getAttribute('aria-description') === placement.name);
+        if (!found)
+          throw new Error(`no ${what} "${placement.name}" in "${placement.group || placement.form}"`);
+        return found;
+      };
       switch (placement.kind) {
-      case 'group': return this.group(placement.group);
-      case 'list': case 'field': return this.control(placement.group, placement.name);
-      case 'button': return this.group(placement.group).querySelector('button');
-      case 'result': return this.result(placement.group);
+      case 'list': case 'field': return this.control(placement.group, placement.name, within);
+      case 'button': return named(within.querySelectorAll('button'), 'button');
+      case 'result': return within.querySelector('output');
+      case 'grid': return named(within.querySelectorAll('table'), 'grid');
       default: {
-        const label = [...this.group(placement.group).querySelectorAll('label')].find((l) => l.textContent === placement.name);
-        if (!label)
-          throw new Error(`no label "${placement.name}" in "${placement.group}"`);
-        return label;
+        // A caption whose text the window changes is found through the control it names.
+        const captioned = placement.captions && this.find(placement.captions);
+        const label = captioned && document.querySelector(`label[for="${captioned.id}"]`);
+        return label || named(within.querySelectorAll('label'), 'label');
       }
       }
+    },
+    // A grid's rows as the page shows them: { count, selected (from 1, 0: none), cells(n) }.
+    rows(table) {
+      return Number(table.getAttribute('aria-rowcount')) - 1;
+    },
+    row(table, n) {
+      return table.querySelector(`tr[data-row="${n - 1}"]`);
+    },
+    selectedRow(table) {
+      const row = table.querySelector('tr[data-row][aria-selected="true"]');
+      return row ? Number(row.dataset.row) + 1 : 0;
+    },
+    // The open popup menu's items, or null when none is open.
+    menu() {
+      const menu = document.querySelector('[role="menu"]');
+      return menu ? [...menu.querySelectorAll('[role="menuitem"]')] : null;
+    },
+    shownForm(caption) {
+      const form = this.form(caption);
+      return !form.hidden && form.offsetParent !== null;
     },
     // What a control of the map shows: a field's or list's text, a label's drawn text.
     shownBy(placement) {
@@ -119,15 +156,22 @@ export class PageDriver {
 
   // The entry a list has selected (as its drop-down part marks it), or null for none.
   async selectedEntry(caption, name) {
-    return this.page.evaluate((c, n) => {
-      const option = kbtTest.listbox(kbtTest.control(c, n)).querySelector('[aria-selected="true"]');
+    return this.selectedEntryOf(await this.control(caption, name));
+  }
+
+  async selectedEntryOf(input) {
+    return this.page.evaluate((i) => {
+      const option = kbtTest.listbox(i).querySelector('[aria-selected="true"]');
       return option ? option.textContent : null;
-    }, caption, name);
+    }, input);
   }
 
   // Opens the list's drop-down part with its button and clicks the entry.
   async pick(caption, name, entry) {
-    const input = await this.control(caption, name);
+    await this.pickFrom(await this.control(caption, name), entry);
+  }
+
+  async pickFrom(input, entry) {
     const button = await this.handle((i) => i.nextElementSibling, input);
     await button.click();
     const option = await this.handle((i, e) => [...kbtTest.listbox(i).children].find((o) => o.textContent === e), input, entry);
@@ -224,7 +268,8 @@ export const ApplicationTitle = 'kubaturnik';
 
 const KeyNames = {
   Backspace: 'Backspace', Tab: 'Tab', Enter: 'Enter', Escape: 'Escape', Space: 'Space', End: 'End', Home: 'Home',
-  Left: 'ArrowLeft', Up: 'ArrowUp', Right: 'ArrowRight', Down: 'ArrowDown', Delete: 'Delete', F4: 'F4',
+  Left: 'ArrowLeft', Up: 'ArrowUp', Right: 'ArrowRight', Down: 'ArrowDown', Delete: 'Delete', Insert: 'Insert',
+  Menu: 'ContextMenu', F4: 'F4', F10: 'F10',
 };
 const ModifierNames = { Shift: 'Shift', Ctrl: 'Control', Alt: 'Alt' };
 
@@ -313,17 +358,20 @@ class ScenarioPlay {
     const placement = (this.controls[form] || {})[control];
     if (!placement)
       throw new Error(`no control ${name}`);
-    return placement;
+    const captioned = placement.for && this.controls[form][placement.for];
+    return captioned ? { ...placement, captions: captioned } : placement;
   }
 
   element(index) {
     return this.ui.handle((s) => kbtTest.find(s), this.placement(index));
   }
 
-  // The layout name of the control with the focus, or "none".
+  // The layout name of the control with the focus ("Form.Control" in another form), or "none".
   focused() {
-    return this.ui.page.evaluate((placements) => {
-      const found = Object.entries(placements).find(([, placement]) => {
+    const placements = Object.entries(this.controls).flatMap(([form, controls]) =>
+      Object.entries(controls).map(([name, placement]) => [form === this.row.form ? name : `${form}.${name}`, placement]));
+    return this.ui.page.evaluate((named) => {
+      const found = named.find(([, placement]) => {
         try {
           return kbtTest.find(placement) === document.activeElement;
         } catch {
@@ -331,12 +379,47 @@ class ScenarioPlay {
         }
       });
       return found ? found[0] : 'none';
-    }, this.controls[this.row.form]);
+    }, placements);
   }
 
   async press(text) {
+    // Alt+F4 is the browser's own: a window of the page is closed with its close button.
+    if (text === 'Alt+F4') {
+      const close = await this.ui.handle(() => {
+        const form = document.activeElement && document.activeElement.closest('.kbt-form');
+        return form && form.kbtClose ? form.kbtClose : null;
+      });
+      if (!(await this.present(close)))
+        throw new Error('the focus is in no window with a close button');
+      await close.click();
+      return;
+    }
     const { key, modifiers } = keyStroke(text);
     await this.ui.press(key, modifiers);
+  }
+
+  // Whether a handle found an element (a search in the page gives null for none).
+  present(handle) {
+    return this.ui.page.evaluate((element) => element !== null, handle);
+  }
+
+  // The grid's Nth row as it stands on the page (in sight).
+  async gridRow(index) {
+    const n = this.number(index + 1);
+    const row = await this.ui.handle((s, k) => kbtTest.row(kbtTest.find(s), k), this.placement(index), n);
+    if (!(await this.present(row)))
+      throw new Error(`no row ${n} in sight`);
+    return row;
+  }
+
+  // A right click on a group box lands on its background: its middle may be a field's.
+  async rightClick(index) {
+    const placement = this.placement(index);
+    const element = await this.element(index);
+    if (placement.kind !== 'group')
+      return element.click({ button: 'right' });
+    const box = await element.boundingBox();
+    await this.ui.page.mouse.click(box.x + 4, box.y + box.height - 4, { button: 'right' });
   }
 
   async do(step) {
@@ -368,8 +451,7 @@ class ScenarioPlay {
     }
     case 'pick': {
       this.words(2);
-      const placement = this.placement(0);
-      await ui.pick(placement.group, placement.name, this.text(1));
+      await ui.pickFrom(await this.element(0), this.text(1));
       break;
     }
     case 'select-all':
@@ -388,6 +470,22 @@ class ScenarioPlay {
     case 'answer-box':
       this.answers.push(step.words.map((w, i) => this.word(i)));
       return;
+    case 'click-row':
+      this.words(2);
+      await (await this.gridRow(0)).click();
+      break;
+    case 'right-click':
+      this.words(1);
+      await this.rightClick(0);
+      break;
+    case 'choose': {
+      this.words(1);
+      const item = await ui.handle((t) => (kbtTest.menu() || []).find((i) => i.textContent === t) || null, this.text(0));
+      if (!(await this.present(item)))
+        throw new Error('no such item in an open menu');
+      await item.click();
+      break;
+    }
     case 'walk': {
       if (step.words.length < 2)
         throw new Error('wants a key and the controls');
@@ -457,9 +555,8 @@ class ScenarioPlay {
     }
     case 'expect-entry': {
       this.words(2);
-      const placement = this.placement(0);
       const entry = this.textOrNone(1);
-      this.expect(await ui.selectedEntry(placement.group, placement.name), entry === '' ? null : entry);
+      this.expect(await ui.selectedEntryOf(await this.element(0)), entry === '' ? null : entry);
       return;
     }
     case 'expect-focus':
@@ -479,6 +576,39 @@ class ScenarioPlay {
       this.words(1);
       this.expect(await ui.page.evaluate(() => navigator.clipboard.readText()), this.text(0));
       return;
+    case 'expect-menu': {
+      const none = this.step.words.length === 1 && !this.step.words[0].quoted && this.step.words[0].text === 'none';
+      const items = await ui.page.evaluate(() => { const m = kbtTest.menu(); return m && m.map((i) => i.textContent); });
+      this.expect(items || [], none ? [] : this.step.words.map((w, i) => this.text(i)));
+      return;
+    }
+    case 'expect-rows':
+      this.words(2);
+      this.expect(await ui.page.evaluate((s) => kbtTest.rows(kbtTest.find(s)), this.placement(0)), this.number(1));
+      return;
+    case 'expect-row': {
+      if (step.words.length < 3)
+        throw new Error('wants the grid, the row and its cells');
+      const row = await this.gridRow(0);
+      const cells = await ui.page.evaluate((r) => [...r.cells].map((c) => c.textContent), row);
+      const expected = step.words.slice(2).map((w, i) => this.text(i + 2));
+      this.expect(cells.slice(0, expected.length), expected);
+      return;
+    }
+    case 'expect-selected-row':
+      this.words(2);
+      this.expect(await ui.page.evaluate((s) => kbtTest.selectedRow(kbtTest.find(s)), this.placement(0)), this.number(1));
+      return;
+    case 'expect-shown':
+    case 'expect-hidden': {
+      this.words(1);
+      const form = this.word(0);
+      const caption = Object.values(this.controls[form] || {}).map((p) => p.form)[0];
+      if (caption === undefined)
+        throw new Error(`no form ${form}`);
+      this.expect(await ui.page.evaluate((c) => kbtTest.shownForm(c), caption), step.verb === 'expect-shown');
+      return;
+    }
     case 'expect-boxes':
       this.words(1);
       this.expect(this.boxes.length, this.number(0));

@@ -2,7 +2,7 @@
 // scenario table (tests/ui/scenarios/Scenarios.txt), then the checks only the page has, each on a
 // fresh page of the built site served from the loopback. The table names controls as the layout
 // does; the control map the web test build writes from the layout says how the page shows each.
-//   node tests/web/PageTest.mjs build/web-release/web [part of a name] [--controls=Form1Controls.json]
+//   node tests/web/PageTest.mjs build/web-release/web [part of a name] [--controls=ControlMap.json]
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { ApplicationTitle, Beams, Boards, Diameter, Length, Logs, Quantity, Thickness, Width, WindowShown } from './PageDriver.mjs';
@@ -278,5 +278,5 @@ const pageScenarios = [
 // The map from the table's control names to what the page shows, from the web test build.
 const mapOption = process.argv.slice(2).find((a) => a.startsWith('--controls='));
 const controls = JSON.parse(readFileSync(mapOption ? mapOption.slice('--controls='.length)
-                                                    : 'build/web-ci/tests/ui/web/Form1Controls.json', 'utf8'));
+                                                    : 'build/web-ci/tests/ui/web/ControlMap.json', 'utf8'));
 await runScenarios([...tableScenarios(controls), ...pageScenarios]);

@@ -131,7 +131,8 @@ TFormLayout MakeForm2Layout()
             List("ComboBox4", box, 510, 22, 58, boards.Thicknesses, 3),
             Caption("Label5", box, 8, 52, 64, "Количество:", "Edit1"),
             Field("Edit1", box, 74, 52, 82, "1", "Edit1KeyPress", 4),
-            List("ComboBox5", box, 162, 52, 54, {"шт.", "м³"}, 5),
+            [&] { TControlLayout row = List("ComboBox5", box, 162, 52, 54, {"шт.", "м³"}, 5);
+                  row.AccessibleName = "Единица количества"; return row; }(),
             Caption("Label6", box, 226, 52, 76, "Цена за м³, ₽:", "Edit2"),
             Field("Edit2", box, 304, 52, 96, "", "Edit2KeyPress", 6),
             Command("Button1", box, 414, 50, 96, "Добавить", "Button1Click", 7),

@@ -72,6 +72,9 @@ void ApplyClassProperties(TControl& control, const TControlLayout& layout, toolk
         winControl->SetTabOrder(layout.TabOrder);
         winControl->SetTabStop(TakesFocus(layout.Class));
     }
+    if (!layout.AccessibleName.empty()) {
+        control.SetAccessibleName(layout.AccessibleName);
+    }
     if (!layout.AccessibleDescription.empty()) {
         control.SetAccessibleDescription(layout.AccessibleDescription);
     }

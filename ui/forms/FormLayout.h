@@ -30,6 +30,7 @@ struct TControlLayout {
     std::string OnKeyPress;
     std::string FocusControl;   // a caption label names the list, field or result label it captions
     std::string AccessibleDescription;
+    std::string AccessibleName = {};  // for a control no caption label names
     std::vector<toolkit::TGridColumn> Columns = {};  // a grid's, left to right
 };
 

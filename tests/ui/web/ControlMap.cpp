@@ -1,13 +1,16 @@
 // Prints, as JSON, how the page's driver finds each control of the windows' layouts by its layout
-// name: its kind, the caption of its group box, and the name a user reads for it (a list's or a
-// field's caption label, a button's caption). The scenario table names controls as the layout
-// does; the page knows them only by what they show.
-//   { "Form1": { "ComboBox1": { "kind": "list", "group": "...", "name": "..." }, ... } }
+// name: its kind, its window's caption, the caption of its group box (a group box's own; none for
+// a control of the window itself), and the name a user reads for it (a list's or a field's
+// caption label, a button's caption, else what the control is described as), and for a caption
+// the control it names (whose text may change: Form2's «Толщина, мм:» for a log). The scenario table
+// names controls as the layout does; the page knows them only by what they show.
+//   { "Form1": { "ComboBox1": { "kind": "list", "form": "...", "group": "...", "name": "..." }, ... } }
 
 #include <cstdio>
 #include <string>
 
 #include "ui/app/Form1Layout.h"
+#include "ui/app/Form2Layout.h"
 
 namespace {
 
@@ -60,9 +63,16 @@ void PrintForm(const ui::TFormLayout& form)
         const ui::TControlLayout* parent = ui::FindControl(form, control.Parent);
         const bool captioned = control.Class == ui::TControlClass::ComboBox || control.Class == ui::TControlClass::Edit ||
                                control.Class == ui::TControlClass::Grid;
-        std::printf("%s  %s: {\"kind\": \"%s\", \"group\": %s, \"name\": %s}", separator, Quoted(control.Name).c_str(),
-                    KindOf(form, control), Quoted(parent != nullptr ? parent->Caption : control.Caption).c_str(),
-                    Quoted(captioned ? CaptionOf(form, control.Name) : control.Caption).c_str());
+        const bool group = control.Class == ui::TControlClass::GroupBox;
+        std::string name = captioned ? CaptionOf(form, control.Name) : control.Caption;
+        if (name.empty())
+            name = !control.AccessibleName.empty() ? control.AccessibleName : control.AccessibleDescription;
+        std::printf("%s  %s: {\"kind\": \"%s\", \"form\": %s, \"group\": %s, \"name\": %s", separator,
+                    Quoted(control.Name).c_str(), KindOf(form, control), Quoted(form.Caption).c_str(),
+                    Quoted(group ? control.Caption : parent != nullptr ? parent->Caption : "").c_str(), Quoted(name).c_str());
+        if (!control.FocusControl.empty())
+            std::printf(", \"for\": %s", Quoted(control.FocusControl).c_str());
+        std::printf("}");
         separator = ",\n";
     }
     std::printf("\n}");
@@ -74,6 +84,8 @@ int main()
 {
     std::printf("{");
     PrintForm(ui::Form1Layout());
+    std::printf(",\n");
+    PrintForm(ui::Form2Layout());
     std::printf("}\n");
     return 0;
 }

@@ -137,6 +137,10 @@ std::string WindowHtml(const ui::TFormLayout& form)
     std::string command = ui::kOrderWindowCommand;
     if (const std::string ellipsis = "\u2026"; command.ends_with(ellipsis))
         command.erase(command.size() - ellipsis.size());
+    // On a narrow screen the page shows the command as a tab beside the main window's (page/TabBar.js).
+    html += "<div class=\"kbt-tabs kbt-prerendered\" role=\"tablist\" inert><button type=\"button\" class=\"kbt-tab\" "
+            "role=\"tab\" aria-selected=\"true\">Калькулятор</button><button type=\"button\" class=\"kbt-tab\" role=\"tab\" "
+            "aria-selected=\"false\">" + Escaped(command) + "</button></div>";
     html += "<nav class=\"kbt-window-commands kbt-prerendered\" inert><a href=\"#\">" + Escaped(command) + "</a></nav>";
     html += "<div class=\"kbt-form kbt-prerendered\" inert style=\"width:" +
                        std::to_string(form.ClientWidth) + "px;height:" + std::to_string(form.ClientHeight) + "px\">";

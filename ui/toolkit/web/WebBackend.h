@@ -11,6 +11,7 @@
 #include "ui/toolkit/Backend.h"
 #include "ui/toolkit/web/WebEvents.h"
 #include "ui/toolkit/web/WebPeer.h"
+#include "ui/toolkit/web/WebPopupMenu.h"
 
 namespace toolkit::web {
 
@@ -42,6 +43,11 @@ public:
 
     void ShowErrorBox(const std::string& caption, const std::string& text) override;
     void ShowInformationBox(const backend::InformationBoxRequest& request) override;
+    void ShowPopupMenu(backend::ControlPeer& at, const TPoint& where, const std::vector<std::string>& items,
+                       std::function<void(int chosen)> chosen) override
+    {
+        popupMenu_.Open(at, where, items, std::move(chosen));
+    }
     backend::TAnswer AskYesNoCancel(const std::string& caption, const std::string& text) override;
     // The browser's print of the pages (WebPrinting.cpp), laid out with the page's text widths.
     bool Print(const TPrintRequest& request) override;
@@ -66,6 +72,7 @@ private:
                        const val& keys);
 
     TEventLink link_;
+    TWebPopupMenu popupMenu_;
     std::function<void()> settingsChanged_;
     // Text widths by font and text, as the page measured them.
     std::unordered_map<std::string, int> widths_;

@@ -22,6 +22,9 @@ enum class TEventKind : int {
     GridMenu = 14,       // the context menu: -1 from the keyboard, else x + 65536 * y within the grid
     ShortCut = 15,       // one of a window's shortcuts: key * 4 + 1 for Ctrl + 2 for Shift
     WindowMenu = 16,     // a command of a window's own beside it (its index)
+    BoxMenu = 17,        // a group box's context menu: -1 from the keyboard, else x + 65536 * y within it
+    MenuChosen = 18,     // the item of the open popup menu that was picked (its index)
+    CloseWindow = 19,    // a window's close button on the page
     FilesDropped = 20,   // a file dropped on a window was read (page.droppedName names it)
     FileChosen = 21,     // the file the user chose in the file input was read
 };

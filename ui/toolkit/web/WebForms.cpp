@@ -1,7 +1,8 @@
 // The window: the form peer. On a page the main window's caption is the document's title, and its
-// client area is a block of the page; the browser gives it no place of its own on the screen. A
-// window's own commands (its window menu on Windows) stand beside it as links; its shortcuts are
-// taken from the keys anywhere in it.
+// client area is a block of the page; the browser gives it no place of its own on the screen. Any
+// other window is a block with its caption and a close button above it. A window's own commands
+// (its window menu on Windows) stand beside it as links; its shortcuts are taken from the keys
+// anywhere in it.
 
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ public:
           main_(++formsCreated == 1)
     {
         Batch().Set(Outer(), "hidden", true);
-        Batch().Call("placeWindow", TElementRef{Outer()});
+        Batch().Call("placeWindow", TElementRef{Outer()}, main_);
         Batch().Call("listenToWindow", TElementRef{Outer()}, link_.Handle());
     }
 
@@ -33,10 +34,12 @@ public:
     void SetText(const std::string& text) override
     {
         caption_ = text;
-        if (main_)
+        if (main_) {
             Batch().Call("setTitle", text);
-        else
+        } else {
+            Batch().Call("setWindowCaption", TElementRef{Outer()}, text);
             SetAccessibleName(accessibleName_);
+        }
     }
     void SetAccessibleName(const std::string& name) override
     {
@@ -59,7 +62,7 @@ public:
     // Maximised and minimised mean nothing to a page: every request shows the window (once the
     // page knows the decimal mark).
     void Show(TShowRequest) override { Batch().Call("showWindow", TElementRef{Outer()}); }
-    void Hide() override { Batch().Set(Outer(), "hidden", true); }
+    void Hide() override { Batch().Call("hideWindow", TElementRef{Outer()}); }
     void SetShortCuts(const std::vector<TShortCut>& keys) override
     {
         std::string packed;
@@ -88,6 +91,8 @@ private:
             events_.ShortCutPressed({argument / 4, (argument & 1) != 0, (argument & 2) != 0});
         else if (kind == TEventKind::WindowMenu)
             events_.WindowMenuItemChosen(argument);
+        else if (kind == TEventKind::CloseWindow)
+            events_.CloseRequested();
         else if (kind == TEventKind::FilesDropped)
             events_.FilesDropped({Page().call<std::string>("droppedName")});
         return 0;

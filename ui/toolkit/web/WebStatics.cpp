@@ -1,6 +1,7 @@
-// Controls that take no input: the group box (a named group with its caption on its frame line)
-// and the label (static text). A label that a caption names is a result: an <output>, whose
-// changes a screen reader announces politely (its implicit status role), named by that caption.
+// Controls that take no input: the group box (a named group with its caption on its frame line,
+// and its context menu) and the label (static text). A label that a caption names is a result: an
+// <output>, whose changes a screen reader announces politely (its implicit status role), named by
+// that caption.
 
 #include "ui/toolkit/web/WebControls.h"
 #include "ui/toolkit/web/WebPeer.h"
@@ -9,10 +10,11 @@ namespace toolkit::web {
 
 namespace {
 
-class GroupBoxPeer final : public TWebWinPeer<backend::GroupBoxPeer> {
+class GroupBoxPeer final : public TWebWinPeer<backend::GroupBoxPeer>, private TEventTarget {
 public:
     explicit GroupBoxPeer(backend::WinControlPeer& parent)
-        : TWebWinPeer(&parent, Batch().NewElement("div", "kbt-group")), caption_(Batch().NewElement("span", "kbt-caption"))
+        : TWebWinPeer(&parent, Batch().NewElement("div", "kbt-group")), caption_(Batch().NewElement("span", "kbt-caption")),
+          link_(*this)
     {
         const std::string id = "kbt-group-" + std::to_string(caption_);
         Batch().Set(caption_, "id", id);
@@ -34,9 +36,29 @@ public:
     void SetFocus() override {}
     // Named by its caption (aria-labelledby), whatever else the layer names it.
     void SetAccessibleName(const std::string&) override {}
+    // The page asks for the menu only once someone listens (page/Menus.js).
+    void SetContextMenuEvents(backend::ContextMenuEvents* events) override
+    {
+        if (events != nullptr && menuEvents_ == nullptr)
+            Batch().Call("listenToBoxMenu", TElementRef{Outer()}, link_.Handle());
+        menuEvents_ = events;
+    }
 
 private:
+    // A menu asked for from the keyboard has no point of its own (-1, -1): the page opens it at
+    // the focused control.
+    int HandleEvent(TEventKind kind, int argument) override
+    {
+        if (kind != TEventKind::BoxMenu || menuEvents_ == nullptr)
+            return 0;
+        menuEvents_->ContextMenuRequested(argument < 0 ? TPoint{-1, -1}
+                                                       : TPoint{argument & 0xFFFF, (argument >> 16) & 0xFFFF});
+        return 0;
+    }
+
     int caption_;
+    TEventLink link_;
+    backend::ContextMenuEvents* menuEvents_ = nullptr;
 };
 
 // A label shows its caption, or its beginning with "…" when the whole does not fit. A cut label

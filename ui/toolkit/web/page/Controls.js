@@ -13,16 +13,53 @@
     return document.getElementById('kubaturnik') || document.body;
   }
 
-  page.placeWindow = function (form) {
-    windowPlace().appendChild(form);
+  // The main window stands in the page as it is; any other window in a section of its own, under
+  // a caption bar with its close button (a page's window is closed there, Alt+F4 being the
+  // browser's).
+  page.placeWindow = function (form, main) {
+    if (main) {
+      form.classList.add('kbt-main-window');
+      windowPlace().appendChild(form);
+      return;
+    }
+    var section = document.createElement('section');
+    section.className = 'kbt-window';
+    section.id = page.newId('kbt-window-');
+    var bar = document.createElement('div');
+    bar.className = 'kbt-window-caption';
+    var title = document.createElement('h2');
+    title.id = section.id + '-caption';
+    section.setAttribute('aria-labelledby', title.id);
+    var close = document.createElement('button');
+    close.type = 'button';
+    close.className = 'kbt-window-close';
+    close.addEventListener('click', function () {
+      if (form.kbtTarget)
+        send(Kind.CloseWindow, form.kbtTarget.peer, 0);
+    });
+    bar.appendChild(title);
+    bar.appendChild(close);
+    section.appendChild(bar);
+    section.appendChild(form);
+    windowPlace().appendChild(section);
+    form.kbtCaption = title;
+    form.kbtClose = close;
+  };
+
+  page.setWindowCaption = function (form, caption) {
+    form.kbtCaption.textContent = caption;
+    form.kbtClose.setAttribute('aria-label', 'Закрыть: ' + caption);
+    parts.windowNamed(form, caption);
   };
 
   // A window's shortcuts (Ctrl+E ...) are the window's wherever its focus is: taken on the way
-  // down, before any control of it sees the key.
+  // down, before any control of it sees the key. The main window's are the page's too, when the
+  // focus is in no control. The browser keeps some keys for itself (Ctrl+N, Ctrl+W, Ctrl+T): a page
+  // never sees them, and the window's buttons do what they would.
   page.listenToWindow = function (form, target) {
     form.kbtShortCuts = [];
     form.kbtTarget = target;
-    form.addEventListener('keydown', function (event) {
+    function onKey(event) {
       if (event.altKey || event.metaKey || !/^Key[A-Z]$/.test(event.code))
         return;
       var packed = event.code.charCodeAt(3) * 4 + (event.ctrlKey ? 1 : 0) + (event.shiftKey ? 2 : 0);
@@ -31,7 +68,12 @@
       event.preventDefault();
       event.stopPropagation();
       send(Kind.ShortCut, target.peer, packed);
-    }, true);
+    }
+    form.addEventListener('keydown', onKey, true);
+    document.addEventListener('keydown', function (event) {
+      if (event.target === document.body && form.classList.contains('kbt-main-window'))
+        onKey(event);
+    });
   };
 
   // "69,90": key * 4 + 1 for Ctrl + 2 for Shift.
@@ -43,6 +85,8 @@
   // Windows); a command's closing "…" is a menu's habit and goes.
   page.setWindowCommands = function (form, lines) {
     var bar = form.kbtCommands;
+    if (!bar && !lines)
+      return;
     if (!bar) {
       bar = document.createElement('nav');
       bar.className = 'kbt-window-commands';
@@ -61,6 +105,8 @@
       bar.appendChild(link);
     });
     bar.hidden = !lines;
+    if (form.classList.contains('kbt-main-window'))
+      parts.commandsShown(form, [].map.call(bar.children, function (link) { return link.textContent; }));
   };
 
   // Beside the window, in the page's landmark (a drop-down part, which no group box may cut).

@@ -21,14 +21,6 @@
     return row ? Number(row.dataset.row) : -1;
   }
 
-  // The place within the box, as the module's context menu wants it: x + 65536 * y.
-  function placeOf(box, event) {
-    var rect = box.getBoundingClientRect();
-    var x = Math.min(Math.max(Math.round(event.clientX - rect.left), 0), 0x7fff);
-    var y = Math.min(Math.max(Math.round(event.clientY - rect.top), 0), 0x7fff);
-    return x + 65536 * y;
-  }
-
   page.listenToGrid = function (box, table, target) {
     box.addEventListener('scroll', function () {
       var rowHeight = Number(table.dataset.rowHeight) || 1;
@@ -37,9 +29,7 @@
         send(Kind.GridScrolled, target.peer, top);
     });
     table.addEventListener('keydown', function (event) {
-      var menu = (event.key === 'ContextMenu' && parts.onlyModifiers(event, false, false, false)) ||
-                 (event.key === 'F10' && parts.onlyModifiers(event, false, false, true));
-      if (menu) {
+      if (parts.isMenuKey(event)) {
         event.preventDefault();
         table.kbtMenuKey = true; // a contextmenu event that follows is this one
         send(Kind.GridMenu, target.peer, -1);
@@ -74,7 +64,7 @@
     table.addEventListener('contextmenu', function (event) {
       event.preventDefault();
       if (event.button === 2) {
-        send(Kind.GridMenu, target.peer, placeOf(box, event));
+        parts.askMenuAt(Kind.GridMenu, target, box, event);
       } else if (table.kbtMenuKey) {
         table.kbtMenuKey = false;
       } else {
@@ -146,9 +136,10 @@
       if (fields[columns])
         row.setAttribute('aria-description', fields[columns]);
       row.style.height = rowHeight + 'px';
+      // The first column (the line's number) heads its row for a screen reader.
       for (var c = 0; c < columns; ++c) {
         var cell = row.appendChild(document.createElement('td'));
-        cell.setAttribute('role', 'gridcell');
+        cell.setAttribute('role', c === 0 ? 'rowheader' : 'gridcell');
         cell.style.textAlign = table.kbtAlign[c];
         cell.textContent = fields[c] || '';
       }

@@ -94,8 +94,37 @@
       kubaturnikDecimalMark.settle();
     page.orderByPlace(form);
     page.retirePrerendered();
+    var opened = form.hidden;
     form.hidden = false;
     page.fitText(form);
+    if (!form.classList.contains('kbt-main-window'))
+      bringToFront(form, opened);
+  };
+
+  // A window other than the main one comes into sight with the focus in its first control, as a
+  // window brought to the front is activated; on closing it gives the focus back.
+  function bringToFront(form, opened) {
+    parts.windowShown(form);
+    if (!form.contains(document.activeElement)) {
+      if (opened)
+        form.kbtFocusBefore = document.activeElement;
+      var first = (form.kbtSequence || []).find(function (e) { return !e.disabled && e.offsetParent !== null; });
+      if (first)
+        first.focus({ preventScroll: true });
+    }
+    form.parentNode.scrollIntoView({ block: 'nearest' });
+  }
+
+  page.hideWindow = function (form) {
+    var hadFocus = (form.closest('.kbt-window') || form).contains(document.activeElement);
+    form.hidden = true;
+    if (form.classList.contains('kbt-main-window'))
+      return;
+    parts.windowHidden(form);
+    var back = form.kbtFocusBefore;
+    form.kbtFocusBefore = null;
+    if (hadFocus && back && back.isConnected)
+      back.focus({ preventScroll: true });
   };
 
   // Plain text onto the clipboard, synchronously: the copy command raises a copy event whose
