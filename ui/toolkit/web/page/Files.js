@@ -13,8 +13,13 @@
     largest = bytes;
   };
 
+  // Under node (the tests of the module without a page) there is no storage and nothing to keep.
+  var noPage = typeof window === 'undefined';
+
   // "" when kept; else the browser's reason ("QuotaExceededError", "SecurityError" ...).
   page.keepText = function (key, text) {
+    if (noPage)
+      return '';
     try {
       localStorage.setItem(key, text);
       return '';
@@ -25,6 +30,8 @@
 
   // The kept text, or null (none kept, or storage refused).
   page.keptText = function (key) {
+    if (noPage)
+      return null;
     try {
       return localStorage.getItem(key);
     } catch (e) {
@@ -33,6 +40,8 @@
   };
 
   page.forgetText = function (key) {
+    if (noPage)
+      return;
     try {
       localStorage.removeItem(key);
     } catch (e) {

@@ -5,7 +5,7 @@
 
   // The part after '#' without it; "" when there is none.
   page.addressFragment = function () {
-    return location.hash.replace(/^#/, '');
+    return typeof location === 'undefined' ? '' : location.hash.replace(/^#/, '');
   };
 
   // Takes the part after '#' out of the address, without a reload or a new history entry, so
