@@ -61,6 +61,9 @@ function orderView() {
 }
 
 const view = (ui) => ui.page.evaluate(orderView);
+// Waits until the order window's totals begin so (an opened file is read later, as an event).
+const totalsShown = (ui, start) => ui.page.waitForFunction((t) =>
+  [...document.querySelectorAll('.kbt-form[aria-label^="Смета"] .kbt-label')].some((l) => l.textContent.startsWith(t)), {}, start);
 const kept = (ui, key = KeptKey) => ui.page.evaluate((k) => localStorage.getItem(k), key);
 
 // The text of the open box, then the box closed by the button of that caption.
@@ -91,6 +94,14 @@ async function keepOrderOf(ui, count) {
   await ui.page.reload();
   await ui.page.waitForSelector(WindowShown);
   await openOrder(ui);
+}
+
+// The order window opened with boards of these counts and a note that would be markup; what it shows.
+async function orderWithHostileNote(ui, counts) {
+  await openOrder(ui);
+  await addLines(ui, counts);
+  await enterInto(ui, 'Покупатель / примечание:', Hostile);
+  return view(ui);
 }
 
 // The share command beside the order window; the link it copied.
@@ -266,10 +277,7 @@ await runScenarios([
     name: 'a shared link opens the same order in another browser profile, and leaves the address',
     language: 'ru-RU',
     async run(ui) {
-      await openOrder(ui);
-      await addLines(ui, [10, 25, 7]);
-      await enterInto(ui, 'Покупатель / примечание:', Hostile);
-      const shown = await view(ui);
+      const shown = await orderWithHostileNote(ui, [10, 25, 7]);
       const link = await shareLink(ui);
       assert.match(link, /^http:\/\/127\.0\.0\.1:\d+\/[^#]*#order=[A-Za-z0-9_-]+$/);
       await openInOtherProfile(link, async (other, alerts) => {
@@ -344,10 +352,7 @@ await runScenarios([
     name: 'Ctrl+S downloads the order file, and Ctrl+O reads the same file back into another visit',
     language: 'ru-RU',
     async run(ui) {
-      await openOrder(ui);
-      await addLines(ui, [10, 25, 7]);
-      await enterInto(ui, 'Покупатель / примечание:', Hostile);
-      const shown = await view(ui);
+      const shown = await orderWithHostileNote(ui, [10, 25, 7]);
       const file = await download(ui, () => ui.press('KeyS', ['Control']));
       assert.equal(file.name, 'Смета.csv');
       assert.match(file.text, /^\ufeffСмета;Формат=1;/);
@@ -358,8 +363,7 @@ await runScenarios([
       const alerts = [];
       ui.page.on('dialog', (dialog) => { alerts.push(dialog.message()); dialog.dismiss(); });
       await upload(ui, 'Смета.csv', file.text);
-      await ui.page.waitForFunction(() => /^Итого: 42/.test([...document.querySelectorAll('.kbt-form[aria-label^="Смета"] .kbt-label')]
-        .map((l) => l.textContent).find((t) => t.startsWith('Итого:'))));
+      await totalsShown(ui, 'Итого: 42 шт.');
       assert.deepEqual(await view(ui), shown);
       assert.equal(await ui.page.evaluate(() => document.querySelectorAll('img').length), 0);
       assert.deepEqual(alerts, []);
@@ -388,15 +392,11 @@ await runScenarios([
     name: 'a file dropped on the order window opens it, its note shown as text',
     language: 'ru-RU',
     async run(ui) {
-      await openOrder(ui);
-      await addLines(ui, [10, 25]);
-      await enterInto(ui, 'Покупатель / примечание:', Hostile);
-      const shown = await view(ui);
+      const shown = await orderWithHostileNote(ui, [10, 25]);
       const file = await download(ui, () => ui.press('KeyS', ['Control']));
       await ui.press('KeyN', ['Control']);
       await drop(ui, 'Смета.csv', file.text);
-      await ui.page.waitForFunction(() => /^Итого: 35/.test([...document.querySelectorAll('.kbt-form[aria-label^="Смета"] .kbt-label')]
-        .map((l) => l.textContent).find((t) => t.startsWith('Итого:'))));
+      await totalsShown(ui, 'Итого: 35 шт.');
       assert.deepEqual(await view(ui), shown);
       assert.equal(await ui.page.evaluate(() => document.querySelectorAll('img').length), 0);
     },

@@ -58,7 +58,9 @@
   // fresh printout; with none such the printout of the last print is printed, or nothing.
   var fromBrowser = false;
   var ctrlP = 'P'.charCodeAt(0) * 4 + 1;
-  addEventListener('beforeprint', function () {
+  if (typeof window === 'undefined')
+    return; // under node: no page to print
+  window.addEventListener('beforeprint', function () {
     if (builtForPrint)
       return;
     var form = [].slice.call(document.querySelectorAll('.kbt-form')).find(function (candidate) {
@@ -73,5 +75,5 @@
       fromBrowser = false;
     }
   });
-  addEventListener('afterprint', function () { builtForPrint = false; });
+  window.addEventListener('afterprint', function () { builtForPrint = false; });
 })(Module['kubaturnikPage'], kubaturnikPageParts);

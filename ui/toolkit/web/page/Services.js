@@ -127,11 +127,11 @@
       back.focus({ preventScroll: true });
   };
 
-  // Plain text onto the clipboard, synchronously: the copy command raises a copy event whose
-  // data we set. False when the browser refuses (no user action behind it).
-  page.setClipboardText = function (text) {
+  // The data ({ type: text }) onto the clipboard, synchronously: the copy command raises a copy
+  // event whose data we set. False when the browser refuses (no user action behind it).
+  function copyThroughEvent(data) {
     function fill(event) {
-      event.clipboardData.setData('text/plain', text);
+      Object.keys(data).forEach(function (type) { event.clipboardData.setData(type, data[type]); });
       event.preventDefault();
     }
     document.addEventListener('copy', fill, true);
@@ -143,27 +143,20 @@
     }
     document.removeEventListener('copy', fill, true);
     return done;
+  }
+
+  page.setClipboardText = function (text) {
+    return copyThroughEvent({ 'text/plain': text });
   };
 
-  // Text and the same as HTML onto the clipboard. The copy event's data is set synchronously while
-  // the user's key or click allows it; where the browser gives no copy event, its asynchronous
-  // clipboard takes both kinds (its refusal comes later and is not told).
+  // Text and the same as HTML: through the copy event while the user's key or click allows it;
+  // where the browser gives no copy event, its asynchronous clipboard takes both kinds (its
+  // refusal comes later and is not told).
   page.setClipboardTextAndHtml = function (text, html) {
-    function fill(event) {
-      event.clipboardData.setData('text/plain', text);
-      event.clipboardData.setData('text/html', html);
-      event.preventDefault();
-    }
-    document.addEventListener('copy', fill, true);
-    var done = false;
-    try {
-      done = document.execCommand('copy');
-    } catch (e) {
-      done = false;
-    }
-    document.removeEventListener('copy', fill, true);
-    if (done || !navigator.clipboard || typeof ClipboardItem === 'undefined')
-      return done;
+    if (copyThroughEvent({ 'text/plain': text, 'text/html': html }))
+      return true;
+    if (!navigator.clipboard || typeof ClipboardItem === 'undefined')
+      return false;
     navigator.clipboard.write([new ClipboardItem({
       'text/plain': new Blob([text], { type: 'text/plain' }),
       'text/html': new Blob([html], { type: 'text/html' }),
