@@ -22,7 +22,7 @@ struct TSaveOutcome {
 
 // An order read from a file, or why not (the failure names the line).
 struct TOpenedOrder {
-    std::string Path;  // the file read, "" for the recovered order
+    std::string Path;  // the file read
     order::TOrderReading Reading;
 };
 

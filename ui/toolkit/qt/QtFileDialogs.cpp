@@ -1,6 +1,7 @@
 // The file dialogs: Qt's own (the desktop's where a platform theme gives one), modal to the
 // program as the boxes are.
 
+#include <QDir>
 #include <QFileDialog>
 
 #include "ui/toolkit/qt/QtBackend.h"
@@ -10,17 +11,22 @@ namespace toolkit::qt {
 
 namespace {
 
-void Prepare(QFileDialog& dialog, const backend::FileDialogRequest& request)
+// The request's dialog for saving or opening, run modal; the chosen path, or none when cancelled.
+std::optional<std::string> Run(QtBackend& backend, const backend::FileDialogRequest& request, bool save,
+                               QWidget* owner)
 {
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setWindowTitle(ToQt(request.Title));
     dialog.setNameFilter(ToQt(request.FilterName));
     dialog.setDefaultSuffix(ToQt(request.Extension));
+    // A bare name starts in the user's home, not in whatever folder the program was started from.
+    if (request.FileName.find('/') == std::string::npos)
+        dialog.setDirectory(QDir::homePath());
     if (!request.FileName.empty())
         dialog.selectFile(ToQt(request.FileName));
-}
-
-std::optional<std::string> Chosen(const QFileDialog& dialog)
-{
+    backend.RunModal(dialog);
     const QStringList files = dialog.selectedFiles();
     if (dialog.result() != QDialog::Accepted || files.isEmpty())
         return std::nullopt;
@@ -31,22 +37,12 @@ std::optional<std::string> Chosen(const QFileDialog& dialog)
 
 std::optional<std::string> QtBackend::ChooseFileToSave(const backend::FileDialogRequest& request)
 {
-    QFileDialog dialog(BoxOwner());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    Prepare(dialog, request);
-    RunModal(dialog);
-    return Chosen(dialog);
+    return Run(*this, request, true, BoxOwner());
 }
 
 std::optional<std::string> QtBackend::ChooseFileToOpen(const backend::FileDialogRequest& request)
 {
-    QFileDialog dialog(BoxOwner());
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    Prepare(dialog, request);
-    RunModal(dialog);
-    return Chosen(dialog);
+    return Run(*this, request, false, BoxOwner());
 }
 
 } // namespace toolkit::qt
