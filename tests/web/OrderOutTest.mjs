@@ -118,10 +118,13 @@ async function shareLink(ui) {
 async function openInOtherProfile(link, check) {
   const other = await launchBrowser('ru-RU');
   try {
-    const ui = await PageDriver.open(other.browser, link);
+    // The page is opened bare: what shows is the order window, in front from the start.
+    const page = await other.browser.newPage();
+    const ui = new PageDriver(page);
     const alerts = [];
-    ui.page.on('dialog', (dialog) => { alerts.push(dialog.message()); dialog.dismiss(); });
-    await ui.page.waitForFunction(orderShown);
+    page.on('dialog', (dialog) => { alerts.push(dialog.message()); dialog.dismiss(); });
+    await page.goto(link);
+    await page.waitForFunction(orderShown);
     await check(ui, alerts);
   } finally {
     await other.close();
@@ -286,9 +289,14 @@ await runScenarios([
         assert.equal(await other.page.evaluate(() => document.querySelectorAll('img').length), 0);
         assert.equal(await other.page.evaluate(() => location.hash), '');
         assert.deepEqual(alerts, []);
+        // Reloaded, the page opens the kept order with nothing asked: the link's order is the kept one now.
         await other.page.reload();
-        await other.page.waitForSelector(WindowShown);
-        assert.ok(await noBox(other)); // nothing asked again: the link's order is the kept one now
+        const link = await other.page.waitForFunction(() => [...document.querySelectorAll('.kbt-window-commands a')]
+          .find((a) => a.textContent === 'Смета' && !a.closest('.kbt-prerendered')));
+        await link.click();
+        await other.page.waitForFunction(orderShown);
+        assert.ok(await noBox(other));
+        assert.deepEqual(await view(other), shown);
       });
     },
   },
