@@ -84,6 +84,8 @@ public:
 
     std::string KeepCurrent(const order::TOrder& order) override
     {
+        if (holdingUnread_)
+            return "";
         const std::string reason = order.LineCount() == 0 && !order.Number() && !order.Date() && order.Note().empty()
                                        ? (web::ForgetText(kKeptKey), std::string())
                                        : web::KeepText(kKeptKey, order::OrderFileText(order, order::TOrderTextForm::InputsOnly));
@@ -104,14 +106,16 @@ public:
             return std::nullopt;
         TOpenedOrder opened{"", order::ReadOrderText(*kept)};
         if (const auto* failure = std::get_if<order::TReadFailure>(&opened.Reading)) {
-            const std::string aside = web::KeepText(kUnreadKey, *kept);
-            if (aside.empty())
+            // Where it cannot be put aside, it stays where it is, and this visit keeps nothing over it.
+            holdingUnread_ = !web::KeepText(kUnreadKey, *kept).empty();
+            if (!holdingUnread_)
                 web::ForgetText(kKeptKey);
             opened.Reading = order::TReadFailure{
                 0, "Смета, сохранённая в браузере, не читается (её сохранил другой выпуск программы, или текст испорчен): " +
                        failure->Message() + " Окно начато с пустой сметой; " +
-                       (aside.empty() ? std::string("прежний текст отложен в хранилище браузера под ключом «") + kUnreadKey + "»."
-                                      : std::string("прежний текст остался в хранилище браузера под ключом «") + kKeptKey + "».")};
+                       (holdingUnread_ ? std::string("прежний текст остался в хранилище браузера под ключом «") + kKeptKey +
+                                             "», и до следующего посещения смета в браузере не сохраняется."
+                                       : std::string("прежний текст отложен в хранилище браузера под ключом «") + kUnreadKey + "».")};
         }
         return opened;
     }
@@ -146,7 +150,8 @@ public:
     }
 
 private:
-    bool told_ = false; // the user knows the storage refuses
+    bool told_ = false;          // the user knows the storage refuses
+    bool holdingUnread_ = false;  // a kept text that does not read could not be put aside
 };
 
 } // namespace
