@@ -59,13 +59,17 @@ public:
     // The order the address brought (a shared link), read; std::nullopt when it brought none. The
     // address forgets it once read, so that a reload does not bring it again.
     virtual std::optional<TOpenedOrder> SharedOrder() { return std::nullopt; }
+    // Whether the address brings an order (read or not): the order window then opens at start.
     virtual bool AddressBringsOrder() { return false; }
 
+    // What became of a share: the system's share sheet has the link, or the clipboard, or the
+    // browser refused both (the window shows the link then), or the link would be too long.
     struct TShareOutcome {
         enum class TKind { Sheet, Copied, Refused, TooLong };
         TKind Kind = TKind::Refused;
         std::string Link;
     };
+    // Whether «Поделиться» is offered at all (the page only).
     virtual bool CanShare() const { return false; }
     // Hands the order's link to the system's share sheet, or copies it; a link over
     // order::kLongestSharedLink is not shared (TooLong).
