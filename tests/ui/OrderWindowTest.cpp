@@ -145,7 +145,7 @@ TEST_F(OrderOutput, PrintsTheOrdersPagesUnderTheMainWindowsCaptionAndToday)
     EXPECT_TRUE(Printed(pages, "от " + ui::TodayText()));
     EXPECT_TRUE(Printed(pages, "Страница 1 из 1"));
     EXPECT_TRUE(Printed(pages, "7\u00A0312,50"));  // the total: 0,585 m³ at 12 500,00
-    EXPECT_NE(Backend().PrintedDocument.find("Смета"), std::string::npos);
+    EXPECT_EQ(Backend().PrintedDocument, "Смета");
     EXPECT_TRUE(driver_->Boxes().empty());
 }
 

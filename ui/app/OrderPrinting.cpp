@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "order/OrderDate.h"
@@ -39,7 +40,8 @@ toolkit::TPrintRequest OrderPrintRequest(const order::TOrder& order, order::TPag
 {
     auto printed = std::make_shared<const order::TOrder>(order);
     toolkit::TPrintRequest request;
-    request.DocumentName = heading.Title.empty() ? std::string("Смета") : "Смета — " + heading.Title;
+    // The job's name, and the file's that the dialog offers for a PDF: «Смета № 12», or «Смета».
+    request.DocumentName = order.Number() ? "Смета № " + std::to_string(*order.Number()) : std::string("Смета");
     request.Layout = [printed, heading = std::move(heading)](const toolkit::TPrintTextWidth& width) {
         return OrderPrintPages(*printed, heading, width);
     };

@@ -15,9 +15,9 @@
 #include "ui/app/Form2Layout.h"
 #include "ui/app/Frame.h"
 #include "ui/app/OrderFilePlace.h"
+#include "ui/app/OrderFileRules.h"
 #include "ui/app/OrderPrinting.h"
 #include "ui/app/Unit1.h"
-#include "ui/app/OrderFileRules.h"
 #include "ui/forms/FormBuilder.h"
 
 TForm2* Form2 = nullptr;

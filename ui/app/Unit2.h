@@ -104,9 +104,6 @@ public:
     const order::TOrder& Order() const { return order_; }
     // Writes every figure again (the decimal mark may have changed).
     void ShowFigures();
-    // «Печать…»: the system's print dialog, then the order's pages under the main window's caption
-    // and today's date; a failure gets the error box, a cancelled dialog does nothing.
-    void PrintOrder();
     // Ctrl+C in the grid, «Копировать» in its menu: the selected line, or every line when none is
     // selected, on the clipboard as text and as a table.
     void CopyLines();
@@ -121,6 +118,9 @@ public:
     // or failed with the error box), the order then stays unsaved.
     bool Save();
     bool SaveAs();
+    // «Печать…»: the system's print dialog, then the order's pages under the main window's caption
+    // and today's date; a failure gets the error box, a cancelled dialog does nothing.
+    void PrintOrder();
     // Changes made since the order was saved or opened, in an order that is not blank.
     bool HasUnsavedChanges() const;
     // «Сохранить изменения в смете?» when there are unsaved changes: true when the caller may go

@@ -261,6 +261,9 @@ public:
     void ShowPopupMenu(toolkit::backend::ControlPeer& at, const toolkit::TPoint& where,
                        const std::vector<std::string>& items, std::function<void(int)> chosen) override;
     std::optional<FakeMenu> OpenMenu;
+    toolkit::backend::TAnswer AskYesNoCancel(const std::string& caption, const std::string& text) override;
+    std::optional<std::string> ChooseFileToSave(const toolkit::backend::FileDialogRequest& request) override;
+    std::optional<std::string> ChooseFileToOpen(const toolkit::backend::FileDialogRequest& request) override;
     void SetClipboardText(const std::string& text) override
     {
         Clipboard = text;
@@ -272,9 +275,6 @@ public:
         ClipboardHtml = html;
     }
     bool Print(const toolkit::TPrintRequest& request) override;
-    toolkit::backend::TAnswer AskYesNoCancel(const std::string& caption, const std::string& text) override;
-    std::optional<std::string> ChooseFileToSave(const toolkit::backend::FileDialogRequest& request) override;
-    std::optional<std::string> ChooseFileToOpen(const toolkit::backend::FileDialogRequest& request) override;
     void Beep() override { ++Beeps; }
     std::string ExecutablePath() override { return "/opt/sawmill/Kubaturnik.bin"; }
     char PathSeparator() const override { return '/'; }

@@ -9,10 +9,13 @@
 
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "calc/NumericText.h"
 #include "calc/TimberSizes.h"
@@ -136,12 +139,26 @@ TEST_F(OrderPrint, EveryLineTheTotalsAndEveryPageNumberAreOnTheirPages)
     }
 }
 
-// The characters the order prints come from one outline font, embedded in the file.
-TEST_F(OrderPrint, TheTextIsInAnEmbeddedOutlineFont)
+// Every character the order prints comes from DejaVu Sans (no other font had to stand in for a
+// missing glyph), embedded with its map back to the text.
+TEST_F(OrderPrint, TheTextIsInTheEmbeddedPrintFontAlone)
 {
-    const std::string fonts = Output("pdffonts '" + PrintedPdf(OrderOf(7)) + "'");
-    EXPECT_NE(fonts.find("DejaVuSans"), std::string::npos) << fonts;
-    EXPECT_EQ(fonts.find(" no "), fonts.find(" no  ")) << fonts;  // every font embedded ("emb" yes)
+    std::istringstream fonts(Output("pdffonts '" + PrintedPdf(OrderOf(7)) + "'"));
+    std::string row;
+    std::getline(fonts, row);  // the header and its rule
+    std::getline(fonts, row);
+    int rows = 0;
+    while (std::getline(fonts, row)) {
+        std::istringstream cells(row);
+        std::vector<std::string> words{std::istream_iterator<std::string>(cells), {}};
+        ASSERT_GE(words.size(), 6u) << row;
+        const std::size_t n = words.size();
+        EXPECT_EQ(words[0].rfind("DejaVuSans", 0), 0u) << row;
+        EXPECT_EQ(words[n - 5], "yes") << "embedded: " << row;
+        EXPECT_EQ(words[n - 3], "yes") << "its text: " << row;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 2);  // the regular face and the bold
 }
 
 // A cancelled dialog prints nothing; a file that cannot be written is the user's message.

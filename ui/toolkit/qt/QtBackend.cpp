@@ -282,7 +282,7 @@ void QtBackend::SetClipboardTextAndHtml(const std::string& text, const std::stri
     clipboard->setMimeData(data, QClipboard::Clipboard);
 }
 
-bool QtBackend::Print(const TPrintRequest& request) { return PrintWithDialog(request); }
+bool QtBackend::Print(const TPrintRequest& request) { return PrintWithDialog(request, *this); }
 
 void QtBackend::Beep()
 {

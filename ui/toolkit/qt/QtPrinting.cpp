@@ -11,7 +11,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "ui/toolkit/Application.h"
 #include "ui/toolkit/qt/QtBackend.h"
 #include "ui/toolkit/qt/QtConvert.h"
 
@@ -88,17 +87,14 @@ void SetUpForA4(QPrinter& printer, const TPrintRequest& request)
     printer.setFullPage(true);
 }
 
-bool Chosen(QPrinter& printer)
+// Modal over the program like its boxes: a session's end closes it as cancelled.
+bool Chosen(QPrinter& printer, QtBackend& backend)
 {
     if (StandIn())
         return StandIn()(printer);
-    auto* backend = dynamic_cast<QtBackend*>(CurrentBackend());
-    QPrintDialog dialog(&printer, backend != nullptr ? backend->BoxOwner() : nullptr);
+    QPrintDialog dialog(&printer, backend.BoxOwner());
     dialog.setWindowTitle(QStringLiteral("Печать"));
-    if (backend != nullptr)
-        backend->RunModal(dialog);
-    else
-        dialog.exec();
+    backend.RunModal(dialog);
     return dialog.result() == QDialog::Accepted;
 }
 
@@ -106,11 +102,11 @@ bool Chosen(QPrinter& printer)
 
 void SetPrintDialogStandIn(PrintDialogStandIn standIn) { StandIn() = std::move(standIn); }
 
-bool PrintWithDialog(const TPrintRequest& request)
+bool PrintWithDialog(const TPrintRequest& request, QtBackend& backend)
 {
     QPrinter printer(QPrinter::HighResolution);
     SetUpForA4(printer, request);
-    if (!Chosen(printer))
+    if (!Chosen(printer, backend))
         return false;
     PrintPages(printer, request);
     return true;

@@ -11,6 +11,8 @@ class QPrinter;
 
 namespace toolkit::qt {
 
+class QtBackend;
+
 // What chooses the printer in place of the print dialog: it sets the printer up (a PDF file, say)
 // and returns false to cancel. For tests, which print without a dialog; empty: the dialog again.
 using PrintDialogStandIn = std::function<bool(QPrinter& printer)>;
@@ -18,6 +20,6 @@ void SetPrintDialogStandIn(PrintDialogStandIn standIn);
 
 // Lets the user choose (the dialog or its stand-in) and prints: false when cancelled; throws
 // std::runtime_error with a message for the user when the printer or the file refuses the job.
-bool PrintWithDialog(const TPrintRequest& request);
+bool PrintWithDialog(const TPrintRequest& request, QtBackend& backend);
 
 } // namespace toolkit::qt
