@@ -18,7 +18,7 @@ target_compile_options(kubaturnik_toolkit_backend PRIVATE $<$<CONFIG:Release,Min
 # Asyncify is kept off what never waits for a box: the backend names its own such code, the
 # application adds its layouts, its icon and the core.
 get_target_property(never_waits kubaturnik_toolkit_backend KUBATURNIK_NEVER_WAITS_FOR_A_BOX)
-list(APPEND never_waits "ui::Form1Layout*" "ui::MAINICON*" "calc::*")
+list(APPEND never_waits "ui::Form1Layout*" "ui::MAINICON*" "calc::*" "order::*")
 list(TRANSFORM never_waits REPLACE "^(.+)$" "'\\1'")
 list(JOIN never_waits "," never_waits)
 target_link_options(kubaturnik PRIVATE "SHELL:-sASYNCIFY_REMOVE=[${never_waits}]")

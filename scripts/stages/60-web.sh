@@ -34,6 +34,8 @@ node tests/web/DeliveryTest.mjs "$site"
 # The grid on a page of its own, built with the test suites above.
 node tests/web/GridPageTest.mjs "$build/tests/ui/web/grid-site"
 # The page as new users meet it: its start, phones, the user's text settings, accessibility.
+# The order's way out of the page: storage, files, links, print and copy.
+node tests/web/OrderOutTest.mjs "$site"
 for test in StartTest PhoneTest TextSettingsTest AccessibilityTest OrderWindowTest; do
   node "tests/web/$test.mjs" "$site"
 done

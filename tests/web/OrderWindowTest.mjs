@@ -12,7 +12,7 @@ const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 const Order = 'Смета';
 
 const orderShown = () => {
-  const form = document.querySelector('.kbt-form[aria-label="Смета"]');
+  const form = document.querySelector('.kbt-form[aria-label^="Смета"]');
   return form !== null && !form.hidden && form.offsetParent !== null;
 };
 
@@ -120,7 +120,7 @@ await runScenarios([
       const mainShown = () => ui.page.evaluate(() => document.querySelector('.kbt-main-window').offsetParent !== null);
       assert.equal(await mainShown(), false, 'the calculators are away under their tab');
       const sizes = await ui.page.evaluate(() => {
-        const form = document.querySelector('.kbt-form[aria-label="Смета"]');
+        const form = document.querySelector('.kbt-form[aria-label^="Смета"]');
         const page = document.documentElement.clientWidth;
         return [...form.querySelectorAll('input, button, .kbt-combo-button, label, output')].filter((e) => e.offsetParent !== null)
           .map((e) => {

@@ -20,9 +20,11 @@ export const WindowShown = ':root:not(:has(.kbt-prerendered)) .kbt-form:not([hid
 const pageHelpers = () => {
   window.kbtTest = {
     // A window by its caption (the block another window's caption names), else the main window.
+    // A caption may carry the window's file and its mark of unsaved changes: «Смета — a.csv*».
     form(caption) {
       const forms = [...document.querySelectorAll('.kbt-form')];
-      return forms.find((f) => caption && f.getAttribute('aria-label') === caption) ||
+      const bare = (f) => (f.getAttribute('aria-label') || '').replace(/( \u2014 .*)?\*?$/, '');
+      return forms.find((f) => caption && bare(f) === caption) ||
              document.querySelector('.kbt-main-window') || forms[0];
     },
     group(caption, within = document) {

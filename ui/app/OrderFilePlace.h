@@ -47,6 +47,33 @@ public:
     virtual std::optional<TOpenedOrder> KeptUnsaved() = 0;
     // Forgets the kept order (it was taken, refused or bad).
     virtual void ForgetUnsaved() = 0;
+
+    // ---- The page's own: the order kept as it changes, and shared as a link. The desktop keeps
+    // files only when the user asks: there these do nothing.
+    // Keeps the order as it stands for the next visit. "" when kept, or when it failed and the
+    // user was told already; else the message for the user (once, until keeping works again).
+    virtual std::string KeepCurrent(const order::TOrder&) { return ""; }
+    // The order the last visit kept, read; std::nullopt when none. A kept text that does not read
+    // is put aside and the failure says where.
+    virtual std::optional<TOpenedOrder> KeptCurrent() { return std::nullopt; }
+    // The order the address brought (a shared link), read; std::nullopt when it brought none. The
+    // address forgets it once read, so that a reload does not bring it again.
+    virtual std::optional<TOpenedOrder> SharedOrder() { return std::nullopt; }
+    // Whether the address brings an order (read or not): the order window then opens at start.
+    virtual bool AddressBringsOrder() { return false; }
+
+    // What became of a share: the system's share sheet has the link, or the clipboard, or the
+    // browser refused both (the window shows the link then), or the link would be too long.
+    struct TShareOutcome {
+        enum class TKind { Sheet, Copied, Refused, TooLong };
+        TKind Kind = TKind::Refused;
+        std::string Link;
+    };
+    // Whether «Поделиться» is offered at all (the page only).
+    virtual bool CanShare() const { return false; }
+    // Hands the order's link to the system's share sheet, or copies it; a link over
+    // order::kLongestSharedLink is not shared (TooLong).
+    virtual TShareOutcome Share(const order::TOrder&) { return {}; }
 };
 
 // This platform's place.

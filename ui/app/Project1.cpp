@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/app/Frame.h"
+#include "ui/app/OrderFilePlace.h"
 #include "ui/app/OrderFileRules.h"
 #include "ui/app/Unit1.h"
 #include "ui/app/Unit2.h"
@@ -22,7 +23,7 @@ int main(int argc, char** argv)
         OfferUnsavedOrder();
         if (!request.OrderFile.empty())
             OpenOrderFileAtStart(request.OrderFile);
-        else if (request.ShowOrder)
+        else if (request.ShowOrder || app::OrderFilePlace().AddressBringsOrder()) // a shared link too
             OpenOrderWindow();
     };
     ui::Application->Run();

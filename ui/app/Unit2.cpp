@@ -187,6 +187,8 @@ TForm2::TForm2(toolkit::TComponent* AOwner) : toolkit::TForm(AOwner)
     AddShortCut({'P', true, false}, toolkit::Method(this, &TForm2::Button12Click));
     AcceptDroppedFiles([this](const std::vector<std::string>& paths) { OpenFile(paths.front()); });
     toolkit::Application->OnEndOfSession = [this] { KeepUnsavedOrder(); };
+    if (app::OrderFilePlace().CanShare())
+        AddWindowMenuItem("Поделиться", toolkit::Method(this, &TForm2::ShareOrder));
     // The figures follow the settings' decimal mark, as the main window's results are read with it.
     settingsChanged_ = toolkit::Application->OnSettingsChange;
     toolkit::Application->OnSettingsChange = [this] {
@@ -195,6 +197,7 @@ TForm2::TForm2(toolkit::TComponent* AOwner) : toolkit::TForm(AOwner)
         ShowFigures();
     };
     ShowFigures();
+    TakeOrderOfLastVisit();
 }
 
 TForm2::~TForm2()
@@ -312,6 +315,65 @@ void TForm2::ShowFigures()
     for (toolkit::TButton* needsLine : {Button2, Button3, Button4, Button5, Button6})
         needsLine->SetEnabled(selected);
     Button7->SetEnabled(order_.CanUndo());
+    KeepOrder();
+}
+
+void TForm2::KeepOrder()
+{
+    if (!keeping_)
+        return;
+    const std::string failure = app::OrderFilePlace().KeepCurrent(order_);
+    if (!failure.empty())
+        ui::ShowErrorBox(failure);
+}
+
+// A link's order takes the place of a kept one with lines only if the user says so.
+void TForm2::TakeOrderOfLastVisit()
+{
+    app::TOrderFilePlace& place = app::OrderFilePlace();
+    const auto take = [this](app::TOpenedOrder& opened, bool ask) {
+        if (const auto* failure = std::get_if<order::TReadFailure>(&opened.Reading)) {
+            ui::ShowErrorBox(failure->Message());
+            return;
+        }
+        if (ask && order_.LineCount() > 0 &&
+            toolkit::CurrentBackend()->AskYesNoCancel(ui::ApplicationTitle(),
+                                                      "В браузере сохранена смета (строк: " +
+                                                          std::to_string(order_.LineCount()) +
+                                                          "). Заменить смету из ссылки?") != toolkit::backend::TAnswer::Yes)
+            return;
+        ShowOrder(std::get<order::TOrder>(std::move(opened.Reading)));
+    };
+    if (std::optional<app::TOpenedOrder> kept = place.KeptCurrent())
+        take(*kept, false);
+    if (std::optional<app::TOpenedOrder> shared = place.SharedOrder())
+        take(*shared, true);
+    keeping_ = true;
+    KeepOrder();
+}
+
+void TForm2::ShareOrder(toolkit::TObject*)
+{
+    using TKind = app::TOrderFilePlace::TShareOutcome::TKind;
+    const app::TOrderFilePlace::TShareOutcome shared = app::OrderFilePlace().Share(order_);
+    switch (shared.Kind) {
+    case TKind::Sheet: break;
+    case TKind::Copied: ui::ShowInformationBox("Ссылка на смету скопирована в буфер обмена."); break;
+    case TKind::Refused:
+        ui::ShowInformationBox("Браузер не дал скопировать ссылку на смету. Вот она:\n" + shared.Link);
+        break;
+    case TKind::TooLong:
+        if (toolkit::CurrentBackend()->AskYesNoCancel(
+                ui::ApplicationTitle(), "Ссылка на эту смету была бы длиннее 8 КиБ (" +
+                                            order::GroupedWhole(static_cast<std::int64_t>(shared.Link.size())) +
+                                            " знаков): такую браузеры и письма не передают. Скачать файл сметы?") ==
+            toolkit::backend::TAnswer::Yes) {
+            const app::TSaveOutcome saved = app::OrderFilePlace().Save(order_, "", "Смета.csv");
+            if (saved.Kind == app::TSaveOutcome::TKind::Failed)
+                ui::ShowErrorBox(saved.Message);
+        }
+        break;
+    }
 }
 
 void TForm2::RowSelected(toolkit::TObject*)

@@ -107,6 +107,9 @@ public:
     // Ctrl+C in the grid, «Копировать» in its menu: the selected line, or every line when none is
     // selected, on the clipboard as text and as a table.
     void CopyLines();
+    // «Поделиться» (the page only): the order's link shared or copied, or its file offered when
+    // the link would be too long.
+    void ShareOrder(toolkit::TObject* Sender);
 
     // ---- The order's file (ui/app/OrderFilePlace.h)
     // A new order with no file and nothing unsaved; nothing is asked.
@@ -145,6 +148,10 @@ private:
     void Apply(order::TEdit outcome, int selectRow);
     void Select(int row);
     int SelectedLine() const;
+    // The order the last visit kept, then the one a shared link brought (the page's).
+    void TakeOrderOfLastVisit();
+    // The order kept as it stands (the page's storage), from the moment the last one was taken.
+    void KeepOrder();
     void Changed();
     void SetFile(std::string path, bool unsaved);
     void ShowOpened(const std::string& path, order::TOrderReading reading);
@@ -154,6 +161,7 @@ private:
     TOrderRows rows_{order_};
     toolkit::TPopupMenu gridMenu_;
     std::function<void()> settingsChanged_;  // the application's own answer, which runs first
+    bool keeping_ = false;
     std::string path_;     // the order's file, "" for none
     bool unsaved_ = false;  // changed since saved or opened
 };

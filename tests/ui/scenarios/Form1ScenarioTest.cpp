@@ -35,8 +35,24 @@ bool FailsHere(const TScenarioRow& row)
     return std::find(row.FailsOn.begin(), row.FailsOn.end(), KUBATURNIK_SCENARIO_BACKEND) != row.FailsOn.end();
 }
 
+// The page's build keeps the order's files its own way (downloads, uploads, the browser's storage:
+// tests/web/OrderOutTest.mjs plays them in the browser): its fake has no disk files to choose.
+bool UsesDesktopFiles(const TScenarioRow& row)
+{
+#ifdef __EMSCRIPTEN__
+    return std::any_of(row.Steps.begin(), row.Steps.end(), [](const TStep& step) {
+        return step.Verb == "choose-file" || step.Verb == "write-file" || step.Verb == "expect-in-file";
+    });
+#else
+    static_cast<void>(row);
+    return false;
+#endif
+}
+
 TEST_P(Scenarios, Play)
 {
+    if (UsesDesktopFiles(GetParam()))
+        GTEST_SKIP() << "the page's build has no desktop files";
     // The first row meets the window as the program brought it up (its focus as the start gave it);
     // every later one the window put back in that state.
     if (std::exchange(firstRow, false))

@@ -102,36 +102,58 @@ int WebBackend::HandleEvent(TEventKind kind, int)
     return 0;
 }
 
-void WebBackend::RunModal(const val& dialog, const val& button, const std::function<void()>& copy)
+TBoxEvent WebBackend::RunModal(const val& dialog, const val& button, const std::function<void()>& copy,
+                               const val& keys)
 {
     Batch().Flush(); // the window as it stands behind the box
-    Page().call<void>("openBox", dialog, button, BoxKeyTable(static_cast<bool>(copy)));
+    Page().call<void>("openBox", dialog, button, keys);
+    TBoxEvent event = TBoxEvent::Closed;
     while (!quitting_) {
         Batch().Flush();
-        const auto event = static_cast<TBoxEvent>(kubaturnik_wait_box());
+        event = static_cast<TBoxEvent>(kubaturnik_wait_box());
         if (event != TBoxEvent::Copy || !copy)
             break;
         copy();
     }
     Batch().Flush();
     Page().call<void>("closeBox", dialog);
+    return quitting_ ? TBoxEvent::Closed : event;
 }
 
 void WebBackend::ShowErrorBox(const std::string& caption, const std::string& text)
 {
     TBoxElements box = BuildBox(caption, text, TBoxKind::Error);
-    RunModal(box.Dialog, box.Button, {});
+    RunModal(box.Dialog, box.Button, {}, BoxKeyTable(false));
 }
 
 void WebBackend::ShowInformationBox(const backend::InformationBoxRequest& request)
 {
     TBoxElements box = BuildBox(request.Caption, request.Text, TBoxKind::Information);
-    RunModal(box.Dialog, box.Button, request.CopyRequested);
+    RunModal(box.Dialog, box.Button, request.CopyRequested, BoxKeyTable(static_cast<bool>(request.CopyRequested)));
+}
+
+// Esc is «Отмена»; Enter and Space press the focused button, as buttons do.
+backend::TAnswer WebBackend::AskYesNoCancel(const std::string& caption, const std::string& text)
+{
+    TBoxElements box = BuildBox(caption, text, TBoxKind::Question);
+    val keys = val::object();
+    keys.set(static_cast<int>(TKeyCode::Escape), static_cast<int>(TBoxEvent::Closed));
+    switch (RunModal(box.Dialog, box.Button, {}, keys)) {
+    case TBoxEvent::Yes: return backend::TAnswer::Yes;
+    case TBoxEvent::No: return backend::TAnswer::No;
+    default: return backend::TAnswer::Cancel;
+    }
 }
 
 void WebBackend::SetClipboardText(const std::string& text)
 {
     if (!Page().call<bool>("setClipboardText", text))
+        ThrowClipboardFailure();
+}
+
+void WebBackend::SetClipboardTextAndHtml(const std::string& text, const std::string& html)
+{
+    if (!Page().call<bool>("setClipboardTextAndHtml", text, html))
         ThrowClipboardFailure();
 }
 

@@ -48,8 +48,12 @@ public:
     {
         popupMenu_.Open(at, where, items, std::move(chosen));
     }
+    backend::TAnswer AskYesNoCancel(const std::string& caption, const std::string& text) override;
+    // The browser's print of the pages (WebPrinting.cpp), laid out with the page's text widths.
+    bool Print(const TPrintRequest& request) override;
 
     void SetClipboardText(const std::string& text) override;
+    void SetClipboardTextAndHtml(const std::string& text, const std::string& html) override;
     void Beep() override;
     std::string ExecutablePath() override;
     char PathSeparator() const override { return '/'; }
@@ -63,7 +67,9 @@ public:
 private:
     int HandleEvent(TEventKind kind, int argument) override;
     // Shows the box modally and waits until it is closed; `copy` (may be empty) answers Ctrl+C.
-    void RunModal(const val& dialog, const val& button, const std::function<void()>& copy);
+    // The event that closed it (Closed, or the question box's Yes or No).
+    TBoxEvent RunModal(const val& dialog, const val& button, const std::function<void()>& copy,
+                       const val& keys);
 
     TEventLink link_;
     TWebPopupMenu popupMenu_;

@@ -1,6 +1,7 @@
 #include "ui/toolkit/web/WebBoxes.h"
 
 #include "ui/toolkit/rules/InformationBoxLayout.h"
+#include "ui/toolkit/web/WebEvents.h"
 #include "ui/toolkit/web/WebPeer.h"
 
 namespace toolkit::web {
@@ -25,6 +26,15 @@ val Append(const val& parent, const char* tag, const char* className)
     val child = CreateElement(tag, className);
     parent.call<void>("appendChild", child);
     return child;
+}
+
+val AppendButton(const val& parent, const std::string& caption, const char* attribute, const std::string& value)
+{
+    val button = Append(parent, "button", "kbt-button");
+    button.set("type", std::string("button"));
+    button.set("textContent", caption);
+    SetAttribute(button, attribute, value);
+    return button;
 }
 
 } // namespace
@@ -59,11 +69,13 @@ TBoxElements BuildBox(const std::string& caption, const std::string& text, TBoxK
     message.set("textContent", text);
 
     val buttons = Append(dialog, "div", "kbt-box-buttons");
-    val ok = Append(buttons, "button", "kbt-button");
-    ok.set("type", std::string("button"));
-    ok.set("textContent", std::string(InformationBoxButtonCaption));
-    SetAttribute(ok, "data-closes", "");
-    return {dialog, ok};
+    if (kind == TBoxKind::Question) {
+        val yes = AppendButton(buttons, "Да", "data-answer", std::to_string(static_cast<int>(TBoxEvent::Yes)));
+        AppendButton(buttons, "Нет", "data-answer", std::to_string(static_cast<int>(TBoxEvent::No)));
+        AppendButton(buttons, "Отмена", "data-closes", "");
+        return {dialog, yes};
+    }
+    return {dialog, AppendButton(buttons, std::string(InformationBoxButtonCaption), "data-closes", "")};
 }
 
 } // namespace toolkit::web

@@ -25,15 +25,18 @@ enum class TEventKind : int {
     BoxMenu = 17,        // a group box's context menu: -1 from the keyboard, else x + 65536 * y within it
     MenuChosen = 18,     // the item of the open popup menu that was picked (its index)
     CloseWindow = 19,    // a window's close button on the page
+    FilesDropped = 20,   // a file dropped on a window was read (page.droppedName names it)
+    FileChosen = 21,     // the file the user chose in the file input was read
 };
 
 // The keys of a grid as the page reports them.
 enum class TGridAction : int {
-    Up = 1, Down = 2, PageUp = 3, PageDown = 4, Home = 5, End = 6, Insert = 7, Delete = 8, Enter = 9,
+    Up = 1, Down = 2, PageUp = 3, PageDown = 4, Home = 5, End = 6, Insert = 7, Delete = 8, Enter = 9, Copy = 10,
 };
 
 // What kubaturnik_wait_box returns to a box's caller.
-enum class TBoxEvent : int { Closed = 1, Copy = 2 };
+// The question box answers Yes or No; Closed stands for its «Отмена».
+enum class TBoxEvent : int { Closed = 1, Copy = 2, Yes = 3, No = 4 };
 
 // A peer that takes events from the page; the script holds its address.
 class TEventTarget {

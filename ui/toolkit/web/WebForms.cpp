@@ -70,6 +70,12 @@ public:
             packed += (packed.empty() ? "" : ",") + std::to_string(PackedShortCut(key));
         Batch().Call("setShortCuts", TElementRef{Outer()}, packed);
     }
+    // The page reads a dropped file itself (WebFiles.h: TakeDroppedFile by the name it reports).
+    void SetAcceptsDroppedFiles(bool accepts) override
+    {
+        if (accepts)
+            Batch().Call("acceptDrops", TElementRef{Outer()});
+    }
     void SetWindowMenuItems(const std::vector<std::string>& captions) override
     {
         std::string lines;
@@ -87,6 +93,8 @@ private:
             events_.WindowMenuItemChosen(argument);
         else if (kind == TEventKind::CloseWindow)
             events_.CloseRequested();
+        else if (kind == TEventKind::FilesDropped)
+            events_.FilesDropped({Page().call<std::string>("droppedName")});
         return 0;
     }
 

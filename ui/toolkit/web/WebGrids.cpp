@@ -139,6 +139,7 @@ private:
         case TGridAction::Insert: events_.KeyCommand(TGridKey::Insert); return;
         case TGridAction::Delete: events_.KeyCommand(TGridKey::Delete); return;
         case TGridAction::Enter: events_.KeyCommand(TGridKey::Enter); return;
+        case TGridAction::Copy: events_.KeyCommand(TGridKey::Copy); return;
         default: SelectByUser(RowAfterMove(selected_, MoveOf(action), count_, PageRows())); return;
         }
     }

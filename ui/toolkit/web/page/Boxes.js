@@ -33,7 +33,10 @@
     });
     dialog.addEventListener('cancel', function (event) { event.preventDefault(); });
     dialog.addEventListener('click', function (event) {
-      if (event.target.closest('[data-closes]'))
+      var answer = event.target.closest('[data-answer]');
+      if (answer)
+        report(Number(answer.getAttribute('data-answer')));
+      else if (event.target.closest('[data-closes]'))
         report(BoxEvent.Closed);
     });
     boxes.push(box);

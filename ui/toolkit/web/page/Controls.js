@@ -90,6 +90,9 @@
     if (!bar) {
       bar = document.createElement('nav');
       bar.className = 'kbt-window-commands';
+      // A second window's bar is named after its window, so that each landmark is one of its own.
+      if (!form.classList.contains('kbt-main-window'))
+        bar.setAttribute('aria-label', 'Команды окна «' + (form.getAttribute('aria-label') || '').replace(/\*$/, '') + '»');
       form.parentNode.insertBefore(bar, form);
       form.kbtCommands = bar;
     }

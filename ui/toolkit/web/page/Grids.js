@@ -36,6 +36,12 @@
         return;
       }
       table.kbtMenuKey = false;
+      // Ctrl+C copies the lines while the key still allows the page to fill the clipboard.
+      if (event.code === 'KeyC' && parts.onlyModifiers(event, true, false, false)) {
+        event.preventDefault();
+        send(Kind.GridAction, target.peer, Action.Copy);
+        return;
+      }
       var action = keys[event.key];
       if (!action || !parts.onlyModifiers(event, false, false, false))
         return;

@@ -127,11 +127,11 @@
       back.focus({ preventScroll: true });
   };
 
-  // Plain text onto the clipboard, synchronously: the copy command raises a copy event whose
-  // data we set. False when the browser refuses (no user action behind it).
-  page.setClipboardText = function (text) {
+  // The data ({ type: text }) onto the clipboard, synchronously: the copy command raises a copy
+  // event whose data we set. False when the browser refuses (no user action behind it).
+  function copyThroughEvent(data) {
     function fill(event) {
-      event.clipboardData.setData('text/plain', text);
+      Object.keys(data).forEach(function (type) { event.clipboardData.setData(type, data[type]); });
       event.preventDefault();
     }
     document.addEventListener('copy', fill, true);
@@ -143,6 +143,25 @@
     }
     document.removeEventListener('copy', fill, true);
     return done;
+  }
+
+  page.setClipboardText = function (text) {
+    return copyThroughEvent({ 'text/plain': text });
+  };
+
+  // Text and the same as HTML: through the copy event while the user's key or click allows it;
+  // where the browser gives no copy event, its asynchronous clipboard takes both kinds (its
+  // refusal comes later and is not told).
+  page.setClipboardTextAndHtml = function (text, html) {
+    if (copyThroughEvent({ 'text/plain': text, 'text/html': html }))
+      return true;
+    if (!navigator.clipboard || typeof ClipboardItem === 'undefined')
+      return false;
+    navigator.clipboard.write([new ClipboardItem({
+      'text/plain': new Blob([text], { type: 'text/plain' }),
+      'text/html': new Blob([html], { type: 'text/html' }),
+    })]).then(null, function () {});
+    return true;
   };
 
   // The system's default beep has no web counterpart: a short, quiet tone.
