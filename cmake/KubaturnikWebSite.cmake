@@ -10,15 +10,17 @@ set(site_sources "${PROJECT_SOURCE_DIR}/ui/toolkit/web/site")
 set(program_dir "${CMAKE_BINARY_DIR}/web-program")
 
 set_target_properties(kubaturnik PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${program_dir}")
-# A page program: the browser only, no file system, the smallest code; main leaves the runtime
-# alive for the page's events.
+# A page program: the browser only, no file system, the smallest code and allocator (its heap never
+# grows, so emmalloc's slower search costs nothing that shows); main leaves the runtime alive for
+# the page's events.
 target_link_options(kubaturnik PRIVATE -sENVIRONMENT=web -sFILESYSTEM=0 -sEXIT_RUNTIME=0
-                    $<$<CONFIG:Release,MinSizeRel>:-Os>)
-target_compile_options(kubaturnik_toolkit_backend PRIVATE $<$<CONFIG:Release,MinSizeRel>:-Os>)
+                    $<$<CONFIG:Release,MinSizeRel>:-Oz -sMALLOC=emmalloc>)
 # Asyncify is kept off what never waits for a box: the backend names its own such code, the
-# application adds its layouts, its icon and the core.
+# application adds its layouts, its icon, the core and its pure rules of the order window.
 get_target_property(never_waits kubaturnik_toolkit_backend KUBATURNIK_NEVER_WAITS_FOR_A_BOX)
-list(APPEND never_waits "ui::Form1Layout*" "ui::MAINICON*" "calc::*" "order::*")
+list(APPEND never_waits "ui::Form1Layout*" "ui::Form2Layout*" "ui::Form2Faces*" "ui::MAINICON*" "calc::*" "order::*"
+     "ui::FileNameOf*" "ui::OrderPrint*"
+     "ui::TodayText*" "ui::ErrorBoxText*" "ui::MessageBoxClipboardText*")
 list(TRANSFORM never_waits REPLACE "^(.+)$" "'\\1'")
 list(JOIN never_waits "," never_waits)
 target_link_options(kubaturnik PRIVATE "SHELL:-sASYNCIFY_REMOVE=[${never_waits}]")
