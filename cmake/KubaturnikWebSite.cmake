@@ -16,11 +16,20 @@ set_target_properties(kubaturnik PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${program_
 target_link_options(kubaturnik PRIVATE -sENVIRONMENT=web -sFILESYSTEM=0 -sEXIT_RUNTIME=0
                     $<$<CONFIG:Release,MinSizeRel>:-Oz -sMALLOC=emmalloc>)
 # Asyncify is kept off what never waits for a box: the backend names its own such code, the
-# application adds its layouts, its icon, the core and its pure rules of the order window.
+# application adds its layouts and how a form is built from one, its icon, the core and the pure
+# rules of the order window.
 get_target_property(never_waits kubaturnik_toolkit_backend KUBATURNIK_NEVER_WAITS_FOR_A_BOX)
 list(APPEND never_waits "ui::Form1Layout*" "ui::Form2Layout*" "ui::Form2Faces*" "ui::MAINICON*" "calc::*" "order::*"
      "ui::FileNameOf*" "ui::OrderPrint*"
-     "ui::TodayText*" "ui::ErrorBoxText*" "ui::MessageBoxClipboardText*")
+     "ui::TodayText*" "ui::ErrorBoxText*" "ui::MessageBoxClipboardText*"
+     "ui::BuildForm*" "ui::RelayOutForm*" "ui::ScaledLayout*" "ui::ScaledFor*"
+     "toolkit::web::WebBackend::MeasureText*" "toolkit::web::CssFont*" "toolkit::FittedText*")
+# The layouts' own helpers, which have no names outside their files.
+foreach(helper IN ITEMS Box Caption Result List Quantity Calculate Row Field
+                        Command Shown LinesGrid VatEntries)
+  list(APPEND never_waits "ui::(anonymous namespace)::${helper}(*)")
+endforeach()
+list(APPEND never_waits "ui::(anonymous namespace)::MakeForm2Layout()::*")
 list(TRANSFORM never_waits REPLACE "^(.+)$" "'\\1'")
 list(JOIN never_waits "," never_waits)
 target_link_options(kubaturnik PRIVATE "SHELL:-sASYNCIFY_REMOVE=[${never_waits}]")
