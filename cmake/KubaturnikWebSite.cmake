@@ -29,7 +29,9 @@ foreach(helper IN ITEMS Box Caption Result List Quantity Calculate Row Field
                         Command Shown LinesGrid VatEntries)
   list(APPEND never_waits "ui::(anonymous namespace)::${helper}(*)")
 endforeach()
-list(APPEND never_waits "ui::(anonymous namespace)::MakeForm2Layout()::*")
+list(APPEND never_waits "ui::(anonymous namespace)::MakeForm2Layout()::*" "*ui::(anonymous namespace)::Named<*>(*)"
+     "*ui::(anonymous namespace)::Handler<*>(*)" "ui::(anonymous namespace)::ToolkitPage*"
+     "TOrderRows::CellText*" "TOrderRows::RowDescription*" "TForm2::EditorInput*")
 list(TRANSFORM never_waits REPLACE "^(.+)$" "'\\1'")
 list(JOIN never_waits "," never_waits)
 target_link_options(kubaturnik PRIVATE "SHELL:-sASYNCIFY_REMOVE=[${never_waits}]")
