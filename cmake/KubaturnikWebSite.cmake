@@ -15,6 +15,15 @@ set_target_properties(kubaturnik PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${program_
 # the page's events.
 target_link_options(kubaturnik PRIVATE -sENVIRONMENT=web -sFILESYSTEM=0 -sEXIT_RUNTIME=0
                     $<$<CONFIG:Release,MinSizeRel>:-Oz -sMALLOC=emmalloc>)
+# Binaryen's size passes once more until they change nothing: the link's single round leaves about
+# 1 KB (brotli) to them.
+if(CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
+  find_program(KUBATURNIK_WASM_OPT wasm-opt REQUIRED)
+  add_custom_command(TARGET kubaturnik POST_BUILD
+                     COMMAND "${KUBATURNIK_WASM_OPT}" -Oz --converge --mvp-features "${program_dir}/kubaturnik.wasm"
+                             -o "${program_dir}/kubaturnik.wasm"
+                     VERBATIM)
+endif()
 # Asyncify is kept off what never waits for a box: the backend names its own such code, the
 # application adds its layouts and how a form is built from one, its icon, the core and the pure
 # rules of the order window.
