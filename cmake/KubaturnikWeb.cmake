@@ -5,6 +5,10 @@
 # the module: both the compile and the link step need the flag.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# Every object is compiled for size: the page's module is sent to every first visitor, and -Oz
+# against the build type's -O3 is about 15 KB less of it (brotli); nothing here is slow enough to
+# miss the speed.
+add_compile_options($<$<CONFIG:Release,MinSizeRel>:-Oz>)
 
 # The link step runs Emscripten's optimizer under node, which needs Debian's acorn from
 # /usr/share/nodejs; a node that is not Debian's own does not look there.

@@ -10,15 +10,37 @@ set(site_sources "${PROJECT_SOURCE_DIR}/ui/toolkit/web/site")
 set(program_dir "${CMAKE_BINARY_DIR}/web-program")
 
 set_target_properties(kubaturnik PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${program_dir}")
-# A page program: the browser only, no file system, the smallest code; main leaves the runtime
-# alive for the page's events.
+# A page program: the browser only, no file system, the smallest code and allocator (its heap never
+# grows, so emmalloc's slower search costs nothing that shows); main leaves the runtime alive for
+# the page's events.
 target_link_options(kubaturnik PRIVATE -sENVIRONMENT=web -sFILESYSTEM=0 -sEXIT_RUNTIME=0
-                    $<$<CONFIG:Release,MinSizeRel>:-Os>)
-target_compile_options(kubaturnik_toolkit_backend PRIVATE $<$<CONFIG:Release,MinSizeRel>:-Os>)
+                    $<$<CONFIG:Release,MinSizeRel>:-Oz -sMALLOC=emmalloc>)
+# Binaryen's size passes once more until they change nothing: the link's single round leaves about
+# 1 KB (brotli) to them.
+if(CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
+  find_program(KUBATURNIK_WASM_OPT wasm-opt REQUIRED)
+  add_custom_command(TARGET kubaturnik POST_BUILD
+                     COMMAND "${KUBATURNIK_WASM_OPT}" -Oz --converge --mvp-features "${program_dir}/kubaturnik.wasm"
+                             -o "${program_dir}/kubaturnik.wasm"
+                     VERBATIM)
+endif()
 # Asyncify is kept off what never waits for a box: the backend names its own such code, the
-# application adds its layouts, its icon and the core.
+# application adds its layouts and how a form is built from one, its icon, the core and the pure
+# rules of the order window.
 get_target_property(never_waits kubaturnik_toolkit_backend KUBATURNIK_NEVER_WAITS_FOR_A_BOX)
-list(APPEND never_waits "ui::Form1Layout*" "ui::MAINICON*" "calc::*" "order::*")
+list(APPEND never_waits "ui::Form1Layout*" "ui::Form2Layout*" "ui::Form2Faces*" "ui::MAINICON*" "calc::*" "order::*"
+     "ui::FileNameOf*" "ui::OrderPrint*"
+     "ui::TodayText*" "ui::ErrorBoxText*" "ui::MessageBoxClipboardText*"
+     "ui::BuildForm*" "ui::RelayOutForm*" "ui::ScaledLayout*" "ui::ScaledFor*"
+     "toolkit::web::WebBackend::MeasureText*" "toolkit::web::CssFont*" "toolkit::FittedText*")
+# The layouts' own helpers, which have no names outside their files.
+foreach(helper IN ITEMS Box Caption Result List Quantity Calculate Row Field
+                        Command Shown LinesGrid VatEntries)
+  list(APPEND never_waits "ui::(anonymous namespace)::${helper}(*)")
+endforeach()
+list(APPEND never_waits "ui::(anonymous namespace)::MakeForm2Layout()::*" "*ui::(anonymous namespace)::Named<*>(*)"
+     "*ui::(anonymous namespace)::Handler<*>(*)" "ui::(anonymous namespace)::ToolkitPage*"
+     "TOrderRows::CellText*" "TOrderRows::RowDescription*" "TForm2::EditorInput*")
 list(TRANSFORM never_waits REPLACE "^(.+)$" "'\\1'")
 list(JOIN never_waits "," never_waits)
 target_link_options(kubaturnik PRIVATE "SHELL:-sASYNCIFY_REMOVE=[${never_waits}]")
