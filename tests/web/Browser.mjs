@@ -23,7 +23,8 @@ export async function launchBrowser(language = 'ru-RU', preferences = null) {
   // The sandbox needs user namespaces that root in a container lacks.
   if (process.getuid && process.getuid() === 0)
     args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: chromiumPath, headless: true, args,
+  // A browser that starts slowly on a loaded machine is waited for as long as a page's state is.
+  const browser = await puppeteer.launch({ executablePath: chromiumPath, headless: true, args, timeout: 180000,
                                            env: { ...process.env, LANGUAGE: language.replace('-', '_') } });
   return {
     browser,

@@ -9,7 +9,7 @@ import { mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launchBrowser } from './Browser.mjs';
-import { Boards, PageDriver, Quantity, WindowShown } from './PageDriver.mjs';
+import { Boards, PageDriver, Quantity, StateTimeout, WindowShown } from './PageDriver.mjs';
 import { runScenarios } from './ScenarioRunner.mjs';
 
 const KeptKey = 'kubaturnik.order';
@@ -150,10 +150,10 @@ async function printed(ui) {
   }
 }
 
-// The promise's value, or a failure naming what did not come within 20 s.
+// The promise's value, or a failure naming what did not come while the page's waits may last.
 function within(promise, what) {
   let timer;
-  const late = new Promise((_, reject) => { timer = setTimeout(() => reject(new Error(`waited in vain for ${what}`)), 20000); });
+  const late = new Promise((_, reject) => { timer = setTimeout(() => reject(new Error(`waited in vain for ${what}`)), StateTimeout); });
   return Promise.race([promise, late]).finally(() => clearTimeout(timer));
 }
 

@@ -108,9 +108,14 @@ const pageHelpers = () => {
   };
 };
 
+// How long a wait for a state may take before the test gives up on it: a safety net against a
+// hang, not a measure. A loaded two-core machine starting a second browser can take tens of seconds.
+export const StateTimeout = 180000;
+
 export class PageDriver {
   constructor(page) {
     this.page = page;
+    page.setDefaultTimeout(StateTimeout);
   }
 
   static async open(browser, url, { width = 900, height = 400, beforeLoad } = {}) {
