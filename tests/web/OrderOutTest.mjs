@@ -5,6 +5,7 @@
 //   node tests/web/OrderOutTest.mjs build/web-release/web [name filter]
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -180,17 +181,30 @@ async function download(ui, act) {
   }
 }
 
-// The file of that text chosen in the file input that Ctrl+O opens.
+// The files the page is given to read stay until the test ends: the page reads a chosen file
+// after its input reports it, so removing it at once would race the page's reading.
+const uploads = mkdtempSync(join(tmpdir(), 'kubaturnik-upload-'));
+process.on('exit', () => rmSync(uploads, { recursive: true, force: true }));
+
+// The file of that text chosen in the file input that Ctrl+O opens. The test takes the input the
+// page asks to open and sets its file, as the browser's chooser does: whether that chooser opens
+// is the browser's affair (a loaded machine sometimes let it stay shut), not the page's.
 async function upload(ui, name, content) {
-  const folder = await mkdtemp(join(tmpdir(), 'kubaturnik-upload-'));
-  try {
-    const file = join(folder, name);
-    await writeFile(file, content);
-    const [chooser] = await Promise.all([ui.page.waitForFileChooser(), ui.press('KeyO', ['Control'])]);
-    await chooser.accept([file]);
-  } finally {
-    await rm(folder, { recursive: true, force: true });
-  }
+  const file = join(await mkdtemp(join(uploads, 'file-')), name);
+  await writeFile(file, content);
+  await ui.page.evaluate(() => {
+    const click = HTMLInputElement.prototype.click;
+    window.kbtFileInput = null;
+    HTMLInputElement.prototype.click = function () {
+      if (this.type === 'file')
+        window.kbtFileInput = this;
+      else
+        click.call(this);
+    };
+  });
+  await ui.press('KeyO', ['Control']);
+  const input = (await ui.page.waitForFunction(() => window.kbtFileInput)).asElement();
+  await input.uploadFile(file);
 }
 
 // The file dropped on the order window, as the file manager drops one.
