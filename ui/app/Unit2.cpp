@@ -315,7 +315,6 @@ void TForm2::ShowFigures()
     for (toolkit::TButton* needsLine : {Button2, Button3, Button4, Button5, Button6})
         needsLine->SetEnabled(selected);
     Button7->SetEnabled(order_.CanUndo());
-    KeepOrder();
 }
 
 void TForm2::KeepOrder()
@@ -494,6 +493,7 @@ void TForm2::ShowOrder(order::TOrder order)
     Grid1->RowsChanged();
     Grid1->SetRow(-1);
     ShowFigures();
+    KeepOrder();
 }
 
 void TForm2::VatChanged(toolkit::TObject*)
@@ -570,10 +570,12 @@ bool TForm2::TakeHeaderFields(bool report)
 
 // ---- The order's file ---------------------------------------------------------------------------
 
+// The order itself changed: it is unsaved now, and kept as it stands.
 void TForm2::Changed()
 {
     if (!unsaved_)
         SetFile(path_, true);
+    KeepOrder();
 }
 
 void TForm2::SetFile(std::string path, bool unsaved)

@@ -150,7 +150,9 @@ private:
     int SelectedLine() const;
     // The order the last visit kept, then the one a shared link brought (the page's).
     void TakeOrderOfLastVisit();
-    // The order kept as it stands (the page's storage), from the moment the last one was taken.
+    // The order kept as it stands (the page's storage), from the moment the last one was taken;
+    // after each change and each order shown in place of another, never for a selection or a
+    // figure written again.
     void KeepOrder();
     void Changed();
     void SetFile(std::string path, bool unsaved);
