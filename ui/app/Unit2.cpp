@@ -336,10 +336,8 @@ void TForm2::TakeOrderOfLastVisit()
             return;
         }
         if (ask && order_.LineCount() > 0 &&
-            toolkit::CurrentBackend()->AskYesNoCancel(ui::ApplicationTitle(),
-                                                      "В браузере сохранена смета (строк: " +
-                                                          std::to_string(order_.LineCount()) +
-                                                          "). Заменить смету из ссылки?") != toolkit::backend::TAnswer::Yes)
+            ui::AskYesNoCancel("В браузере сохранена смета (строк: " + std::to_string(order_.LineCount()) +
+                               "). Заменить смету из ссылки?") != toolkit::backend::TAnswer::Yes)
             return;
         ShowOrder(std::get<order::TOrder>(std::move(opened.Reading)));
     };
@@ -362,10 +360,9 @@ void TForm2::ShareOrder(toolkit::TObject*)
         ui::ShowInformationBox("Браузер не дал скопировать ссылку на смету. Вот она:\n" + shared.Link);
         break;
     case TKind::TooLong:
-        if (toolkit::CurrentBackend()->AskYesNoCancel(
-                ui::ApplicationTitle(), "Ссылка на эту смету была бы длиннее 8 КиБ (" +
-                                            order::GroupedWhole(static_cast<std::int64_t>(shared.Link.size())) +
-                                            " знаков): такую браузеры и письма не передают. Скачать файл сметы?") ==
+        if (ui::AskYesNoCancel("Ссылка на эту смету была бы длиннее 8 КиБ (" +
+                               order::GroupedWhole(static_cast<std::int64_t>(shared.Link.size())) +
+                               " знаков): такую браузеры и письма не передают. Скачать файл сметы?") ==
             toolkit::backend::TAnswer::Yes) {
             const app::TSaveOutcome saved = app::OrderFilePlace().Save(order_, "", "Смета.csv");
             if (saved.Kind == app::TSaveOutcome::TKind::Failed)
