@@ -86,10 +86,14 @@ export async function writeOtherRelease(site, destination) {
   await cp(site, destination, { recursive: true, filter: (path) => !/\.(br|gz)$/.test(path) });
   const script = join(destination, first.release, 'kubaturnik.js');
   const module = join(destination, first.release, 'kubaturnik.wasm');
-  const js = (await readFile(script, 'utf8')).replace('{"a":asmLibraryArg}', '{"b":asmLibraryArg}');
-  const wasm = renameImportModule(await readFile(module), 'a', 'b');
-  if (!js.includes('{"b":asmLibraryArg}'))
+  // The imports object, `{a: <the library>}` however the minifier spells it: the only object of one
+  // key "a" whose value is a name.
+  const imports = /\{"?a"?:([\w$]+)\}/g;
+  const original = await readFile(script, 'utf8');
+  if ((original.match(imports) || []).length !== 1)
     throw new Error('the script names its module\'s imports otherwise than this toolchain did');
+  const js = original.replace(imports, '{b:$1}');
+  const wasm = renameImportModule(await readFile(module), 'a', 'b');
   await writeFile(script, js);
   await writeFile(module, wasm);
   const release = sha256(js + sha256(wasm)).slice(0, 12);
