@@ -28,14 +28,18 @@ public:
     int clicks = 0;
 };
 
-const ui::TPublished<TTestForm> Published = {
-    .Fields = {{"GroupBox1", &TTestForm::GroupBox1},
-               {"Label1", &TTestForm::Label1},
-               {"ComboBox1", &TTestForm::ComboBox1},
-               {"Edit1", &TTestForm::Edit1},
-               {"Button1", &TTestForm::Button1}},
-    .NotifyHandlers = {{"Button1Click", &TTestForm::Button1Click}},
-    .KeyPressHandlers = {{"Edit1KeyPress", &TTestForm::Edit1KeyPress}},
+using TTestPublished = ui::TPublished<TTestForm>;
+constexpr TTestPublished::TFieldEntry TestFields[] = {{"GroupBox1", &TTestForm::GroupBox1},
+                                                      {"Label1", &TTestForm::Label1},
+                                                      {"ComboBox1", &TTestForm::ComboBox1},
+                                                      {"Edit1", &TTestForm::Edit1},
+                                                      {"Button1", &TTestForm::Button1}};
+constexpr TTestPublished::TNotifyEntry TestNotifyHandlers[] = {{"Button1Click", &TTestForm::Button1Click}};
+constexpr TTestPublished::TKeyPressEntry TestKeyPressHandlers[] = {{"Edit1KeyPress", &TTestForm::Edit1KeyPress}};
+constexpr TTestPublished Published = {
+    .Fields = TestFields,
+    .NotifyHandlers = TestNotifyHandlers,
+    .KeyPressHandlers = TestKeyPressHandlers,
 };
 
 // Created in another order than the tab walks it; the label names the list created after it.

@@ -5,6 +5,7 @@
 #include "calc/TimberSizes.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,48 +22,48 @@ using enum TControlClass;
 constexpr char WindowCaption[] = "Производство пиломатериалов\u00A0 " KUBATURNIK_SELLER_PHONE;
 
 // One maker per kind of row, so that every row of the table below reads as what it is.
-TControlLayout Box(std::string name, int left, int top, int width, int height, std::string caption,
+TControlLayout Box(std::string_view name, int left, int top, int width, int height, std::string_view caption,
                      int tabOrder)
 {
-    return {GroupBox, std::move(name), "", left, top, width, height, std::move(caption), {}, true, tabOrder,
+    return {GroupBox, std::string(name), "", left, top, width, height, std::string(caption), {}, true, tabOrder,
             "", "", "", ""};
 }
 
 // A label that captions the list, field or result label named by forControl.
-TControlLayout Caption(std::string name, std::string parent, int left, int top, int width, std::string text,
-                       std::string forControl = "")
+TControlLayout Caption(std::string_view name, std::string_view parent, int left, int top, int width,
+                       std::string_view text, std::string_view forControl = "")
 {
-    return {Label, std::move(name), std::move(parent), left, top, width, toolkit::DialogFaceLineHeight,
-            std::move(text), {}, false, NoTabOrder, "", "", std::move(forControl), ""};
+    return {Label, std::string(name), std::string(parent), left, top, width, toolkit::DialogFaceLineHeight,
+            std::string(text), {}, false, NoTabOrder, "", "", std::string(forControl), ""};
 }
 
 // A bold label that receives the result text; empty at start, so its design width is 5.
-TControlLayout Result(std::string name, std::string parent, int left, int top)
+TControlLayout Result(std::string_view name, std::string_view parent, int left, int top)
 {
-    return {Label, std::move(name), std::move(parent), left, top, 5, toolkit::DialogFaceLineHeight, "", {}, true,
+    return {Label, std::string(name), std::string(parent), left, top, 5, toolkit::DialogFaceLineHeight, "", {}, true,
             NoTabOrder, "", "", "", ""};
 }
 
-TControlLayout List(std::string name, std::string parent, int left, int top, int width,
+TControlLayout List(std::string_view name, std::string_view parent, int left, int top, int width,
                     std::vector<std::string> entries, int tabOrder)
 {
-    return {ComboBox, std::move(name), std::move(parent), left, top, width, 21, "", std::move(entries), false,
+    return {ComboBox, std::string(name), std::string(parent), left, top, width, 21, "", std::move(entries), false,
             tabOrder, "", "", "", ""};
 }
 
 // A quantity field: starts at "1", its typed characters go through the digit filter.
-TControlLayout Quantity(std::string name, std::string parent, int left, int top, int width, int tabOrder)
+TControlLayout Quantity(std::string_view name, std::string_view parent, int left, int top, int width, int tabOrder)
 {
-    return {Edit, std::move(name), std::move(parent), left, top, width, 21, "1", {}, false, tabOrder, "",
+    return {Edit, std::string(name), std::string(parent), left, top, width, 21, "1", {}, false, tabOrder, "",
             "Edit1KeyPress", "", ""};
 }
 
 // A Calculate button; its accessible description names its calculator.
-TControlLayout Calculate(std::string name, std::string parent, int left, int top, int width, int tabOrder,
-                         std::string onClick, std::string calculator)
+TControlLayout Calculate(std::string_view name, std::string_view parent, int left, int top, int width, int tabOrder,
+                         std::string_view onClick, std::string_view calculator)
 {
-    return {Button, std::move(name), std::move(parent), left, top, width, 25, "Вычислить", {}, false, tabOrder,
-            std::move(onClick), "", "", std::move(calculator)};
+    return {Button, std::string(name), std::string(parent), left, top, width, 25, "Вычислить", {}, false, tabOrder,
+            std::string(onClick), "", "", std::string(calculator)};
 }
 
 TFormLayout MakeForm1Layout()

@@ -1,6 +1,7 @@
 #include "ui/app/Form2Layout.h"
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -30,56 +31,54 @@ constexpr const char* FaceName = toolkit::DialogFaceName;
 // A caption stands this much lower than the field it names, so that their texts share a line.
 constexpr int CaptionDrop = 5;
 
-TControlLayout Row(TControlClass kind, std::string name, std::string parent, int left, int top, int width,
-                   int height, std::string text = "")
+TControlLayout Row(TControlClass kind, std::string_view name, std::string_view parent, int left, int top, int width,
+                   int height, std::string_view text = "")
 {
-    return {kind, std::move(name), std::move(parent), left, top, width, height, std::move(text), {}, false,
+    return {kind, std::string(name), std::string(parent), left, top, width, height, std::string(text), {}, false,
             NoTabOrder, "", "", "", ""};
 }
 
-TControlLayout Caption(std::string name, std::string parent, int left, int fieldTop, int width, std::string text,
-                       std::string forControl)
+TControlLayout Caption(std::string_view name, std::string_view parent, int left, int fieldTop, int width,
+                       std::string_view text, std::string_view forControl)
 {
-    TControlLayout row = Row(Label, std::move(name), std::move(parent), left, fieldTop + CaptionDrop, width,
-                             LineHeight, std::move(text));
-    row.FocusControl = std::move(forControl);
+    TControlLayout row = Row(Label, name, parent, left, fieldTop + CaptionDrop, width, LineHeight, text);
+    row.FocusControl = forControl;
     return row;
 }
 
-TControlLayout List(std::string name, std::string parent, int left, int top, int width,
+TControlLayout List(std::string_view name, std::string_view parent, int left, int top, int width,
                     std::vector<std::string> entries, int tabOrder)
 {
-    TControlLayout row = Row(ComboBox, std::move(name), std::move(parent), left, top, width, FieldHeight);
+    TControlLayout row = Row(ComboBox, name, parent, left, top, width, FieldHeight);
     row.Items = std::move(entries);
     row.TabOrder = tabOrder;
     return row;
 }
 
-TControlLayout Field(std::string name, std::string parent, int left, int top, int width, std::string text,
-                     std::string onKeyPress, int tabOrder)
+TControlLayout Field(std::string_view name, std::string_view parent, int left, int top, int width,
+                     std::string_view text, std::string_view onKeyPress, int tabOrder)
 {
-    TControlLayout row = Row(Edit, std::move(name), std::move(parent), left, top, width, FieldHeight, std::move(text));
-    row.OnKeyPress = std::move(onKeyPress);
+    TControlLayout row = Row(Edit, name, parent, left, top, width, FieldHeight, text);
+    row.OnKeyPress = onKeyPress;
     row.TabOrder = tabOrder;
     return row;
 }
 
-TControlLayout Command(std::string name, std::string parent, int left, int top, int width, std::string caption,
-                       std::string onClick, int tabOrder)
+TControlLayout Command(std::string_view name, std::string_view parent, int left, int top, int width,
+                       std::string_view caption, std::string_view onClick, int tabOrder)
 {
-    TControlLayout row = Row(Button, std::move(name), std::move(parent), left, top, width, ButtonHeight,
-                             std::move(caption));
-    row.OnClick = std::move(onClick);
+    TControlLayout row = Row(Button, name, parent, left, top, width, ButtonHeight, caption);
+    row.OnClick = onClick;
     row.TabOrder = tabOrder;
     return row;
 }
 
 // A label whose text the window writes; its design width is the room it has.
-TControlLayout Shown(std::string name, int left, int top, int width, bool bold, std::string description)
+TControlLayout Shown(std::string_view name, int left, int top, int width, bool bold, std::string_view description)
 {
-    TControlLayout row = Row(Label, std::move(name), "", left, top, width, LineHeight);
+    TControlLayout row = Row(Label, name, "", left, top, width, LineHeight);
     row.Bold = bold;
-    row.AccessibleDescription = std::move(description);
+    row.AccessibleDescription = description;
     return row;
 }
 

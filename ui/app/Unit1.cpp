@@ -18,29 +18,33 @@ TForm1* Form1 = nullptr;
 namespace {
 
 // The builder binds these by the names in the layout.
-const ui::TPublished<TForm1> Form1Published = {
-    .Fields = {
-        {"GroupBox1", &TForm1::GroupBox1}, {"GroupBox2", &TForm1::GroupBox2}, {"GroupBox3", &TForm1::GroupBox3},
-        {"ComboBox1", &TForm1::ComboBox1}, {"ComboBox2", &TForm1::ComboBox2}, {"Label1", &TForm1::Label1},
-        {"Label2", &TForm1::Label2},       {"ComboBox3", &TForm1::ComboBox3}, {"Label3", &TForm1::Label3},
-        {"Button1", &TForm1::Button1},     {"Label4", &TForm1::Label4},       {"Label5", &TForm1::Label5},
-        {"ComboBox4", &TForm1::ComboBox4}, {"ComboBox5", &TForm1::ComboBox5}, {"Label8", &TForm1::Label8},
-        {"Label9", &TForm1::Label9},       {"Button2", &TForm1::Button2},     {"Label10", &TForm1::Label10},
-        {"Label12", &TForm1::Label12},     {"ComboBox6", &TForm1::ComboBox6}, {"Label14", &TForm1::Label14},
-        {"Label15", &TForm1::Label15},     {"Label16", &TForm1::Label16},     {"ComboBox7", &TForm1::ComboBox7},
-        {"ComboBox8", &TForm1::ComboBox8}, {"Button3", &TForm1::Button3},     {"Label17", &TForm1::Label17},
-        {"Label18", &TForm1::Label18},     {"Edit1", &TForm1::Edit1},         {"Label6", &TForm1::Label6},
-        {"Label7", &TForm1::Label7},       {"Edit2", &TForm1::Edit2},         {"Edit3", &TForm1::Edit3},
-        {"Label11", &TForm1::Label11},
-    },
-    .NotifyHandlers = {
-        {"Button1Click", &TForm1::Button1Click},
-        {"Button2Click", &TForm1::Button2Click},
-        {"Button3Click", &TForm1::Button3Click},
-    },
-    .KeyPressHandlers = {
-        {"Edit1KeyPress", &TForm1::Edit1KeyPress},
-    },
+using TForm1Published = ui::TPublished<TForm1>;
+constexpr TForm1Published::TFieldEntry Form1Fields[] = {
+    {"GroupBox1", &TForm1::GroupBox1}, {"GroupBox2", &TForm1::GroupBox2}, {"GroupBox3", &TForm1::GroupBox3},
+    {"ComboBox1", &TForm1::ComboBox1}, {"ComboBox2", &TForm1::ComboBox2}, {"Label1", &TForm1::Label1},
+    {"Label2", &TForm1::Label2},       {"ComboBox3", &TForm1::ComboBox3}, {"Label3", &TForm1::Label3},
+    {"Button1", &TForm1::Button1},     {"Label4", &TForm1::Label4},       {"Label5", &TForm1::Label5},
+    {"ComboBox4", &TForm1::ComboBox4}, {"ComboBox5", &TForm1::ComboBox5}, {"Label8", &TForm1::Label8},
+    {"Label9", &TForm1::Label9},       {"Button2", &TForm1::Button2},     {"Label10", &TForm1::Label10},
+    {"Label12", &TForm1::Label12},     {"ComboBox6", &TForm1::ComboBox6}, {"Label14", &TForm1::Label14},
+    {"Label15", &TForm1::Label15},     {"Label16", &TForm1::Label16},     {"ComboBox7", &TForm1::ComboBox7},
+    {"ComboBox8", &TForm1::ComboBox8}, {"Button3", &TForm1::Button3},     {"Label17", &TForm1::Label17},
+    {"Label18", &TForm1::Label18},     {"Edit1", &TForm1::Edit1},         {"Label6", &TForm1::Label6},
+    {"Label7", &TForm1::Label7},       {"Edit2", &TForm1::Edit2},         {"Edit3", &TForm1::Edit3},
+    {"Label11", &TForm1::Label11},
+};
+constexpr TForm1Published::TNotifyEntry Form1NotifyHandlers[] = {
+    {"Button1Click", &TForm1::Button1Click},
+    {"Button2Click", &TForm1::Button2Click},
+    {"Button3Click", &TForm1::Button3Click},
+};
+constexpr TForm1Published::TKeyPressEntry Form1KeyPressHandlers[] = {
+    {"Edit1KeyPress", &TForm1::Edit1KeyPress},
+};
+constexpr TForm1Published Form1Published = {
+    .Fields = Form1Fields,
+    .NotifyHandlers = Form1NotifyHandlers,
+    .KeyPressHandlers = Form1KeyPressHandlers,
 };
 
 // A list is read through its selected entry, never through what its edit part shows; with no

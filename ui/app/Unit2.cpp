@@ -29,35 +29,39 @@ namespace {
 
 using order::TTimberKind;
 
-const ui::TPublished<TForm2> Form2Published = {
-    .Fields = {
-        {"GroupBox1", &TForm2::GroupBox1}, {"Label1", &TForm2::Label1},       {"ComboBox1", &TForm2::ComboBox1},
-        {"Label2", &TForm2::Label2},       {"ComboBox2", &TForm2::ComboBox2}, {"Label3", &TForm2::Label3},
-        {"ComboBox3", &TForm2::ComboBox3}, {"Label4", &TForm2::Label4},       {"ComboBox4", &TForm2::ComboBox4},
-        {"Label5", &TForm2::Label5},       {"Edit1", &TForm2::Edit1},         {"ComboBox5", &TForm2::ComboBox5},
-        {"Label6", &TForm2::Label6},       {"Edit2", &TForm2::Edit2},         {"Button1", &TForm2::Button1},
-        {"Button2", &TForm2::Button2},     {"Button3", &TForm2::Button3},     {"Button4", &TForm2::Button4},
-        {"Button5", &TForm2::Button5},     {"Button6", &TForm2::Button6},     {"Button7", &TForm2::Button7},
-        {"Button8", &TForm2::Button8},     {"Button9", &TForm2::Button9},     {"Button10", &TForm2::Button10},
-        {"Button11", &TForm2::Button11},   {"Button12", &TForm2::Button12},   {"Grid1", &TForm2::Grid1},         {"Label7", &TForm2::Label7},
-        {"Label8", &TForm2::Label8},       {"Edit3", &TForm2::Edit3},         {"Label9", &TForm2::Label9},
-        {"Edit4", &TForm2::Edit4},         {"Label10", &TForm2::Label10},     {"Edit5", &TForm2::Edit5},
-        {"Label11", &TForm2::Label11},     {"ComboBox6", &TForm2::ComboBox6}, {"Label12", &TForm2::Label12},
-        {"Label13", &TForm2::Label13},
-    },
-    .NotifyHandlers = {
-        {"Button1Click", &TForm2::Button1Click}, {"Button2Click", &TForm2::Button2Click},
-        {"Button3Click", &TForm2::Button3Click}, {"Button4Click", &TForm2::Button4Click},
-        {"Button5Click", &TForm2::Button5Click}, {"Button6Click", &TForm2::Button6Click},
-        {"Button7Click", &TForm2::Button7Click}, {"Button8Click", &TForm2::Button8Click},
-        {"Button9Click", &TForm2::Button9Click}, {"Button10Click", &TForm2::Button10Click},
-        {"Button11Click", &TForm2::Button11Click}, {"Button12Click", &TForm2::Button12Click},
-    },
-    .KeyPressHandlers = {
-        {"Edit1KeyPress", &TForm2::Edit1KeyPress}, {"Edit2KeyPress", &TForm2::Edit2KeyPress},
-        {"Edit3KeyPress", &TForm2::Edit3KeyPress}, {"Edit4KeyPress", &TForm2::Edit4KeyPress},
-        {"Edit5KeyPress", &TForm2::Edit5KeyPress},
-    },
+using TForm2Published = ui::TPublished<TForm2>;
+constexpr TForm2Published::TFieldEntry Form2Fields[] = {
+    {"GroupBox1", &TForm2::GroupBox1}, {"Label1", &TForm2::Label1},       {"ComboBox1", &TForm2::ComboBox1},
+    {"Label2", &TForm2::Label2},       {"ComboBox2", &TForm2::ComboBox2}, {"Label3", &TForm2::Label3},
+    {"ComboBox3", &TForm2::ComboBox3}, {"Label4", &TForm2::Label4},       {"ComboBox4", &TForm2::ComboBox4},
+    {"Label5", &TForm2::Label5},       {"Edit1", &TForm2::Edit1},         {"ComboBox5", &TForm2::ComboBox5},
+    {"Label6", &TForm2::Label6},       {"Edit2", &TForm2::Edit2},         {"Button1", &TForm2::Button1},
+    {"Button2", &TForm2::Button2},     {"Button3", &TForm2::Button3},     {"Button4", &TForm2::Button4},
+    {"Button5", &TForm2::Button5},     {"Button6", &TForm2::Button6},     {"Button7", &TForm2::Button7},
+    {"Button8", &TForm2::Button8},     {"Button9", &TForm2::Button9},     {"Button10", &TForm2::Button10},
+    {"Button11", &TForm2::Button11},   {"Button12", &TForm2::Button12},   {"Grid1", &TForm2::Grid1},         {"Label7", &TForm2::Label7},
+    {"Label8", &TForm2::Label8},       {"Edit3", &TForm2::Edit3},         {"Label9", &TForm2::Label9},
+    {"Edit4", &TForm2::Edit4},         {"Label10", &TForm2::Label10},     {"Edit5", &TForm2::Edit5},
+    {"Label11", &TForm2::Label11},     {"ComboBox6", &TForm2::ComboBox6}, {"Label12", &TForm2::Label12},
+    {"Label13", &TForm2::Label13},
+};
+constexpr TForm2Published::TNotifyEntry Form2NotifyHandlers[] = {
+    {"Button1Click", &TForm2::Button1Click}, {"Button2Click", &TForm2::Button2Click},
+    {"Button3Click", &TForm2::Button3Click}, {"Button4Click", &TForm2::Button4Click},
+    {"Button5Click", &TForm2::Button5Click}, {"Button6Click", &TForm2::Button6Click},
+    {"Button7Click", &TForm2::Button7Click}, {"Button8Click", &TForm2::Button8Click},
+    {"Button9Click", &TForm2::Button9Click}, {"Button10Click", &TForm2::Button10Click},
+    {"Button11Click", &TForm2::Button11Click}, {"Button12Click", &TForm2::Button12Click},
+};
+constexpr TForm2Published::TKeyPressEntry Form2KeyPressHandlers[] = {
+    {"Edit1KeyPress", &TForm2::Edit1KeyPress}, {"Edit2KeyPress", &TForm2::Edit2KeyPress},
+    {"Edit3KeyPress", &TForm2::Edit3KeyPress}, {"Edit4KeyPress", &TForm2::Edit4KeyPress},
+    {"Edit5KeyPress", &TForm2::Edit5KeyPress},
+};
+constexpr TForm2Published Form2Published = {
+    .Fields = Form2Fields,
+    .NotifyHandlers = Form2NotifyHandlers,
+    .KeyPressHandlers = Form2KeyPressHandlers,
 };
 
 constexpr char Enter = '\r';

@@ -4,13 +4,13 @@
 // is an error when the form is created, never a silent no-op.
 
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <variant>
-#include <vector>
 
 #include "ui/forms/FormLayout.h"
 #include "ui/toolkit/Toolkit.h"
@@ -60,15 +60,21 @@ struct TPublished {
     using TNotifyMethod = void (TFormClass::*)(toolkit::TObject* Sender);
     using TKeyPressMethod = void (TFormClass::*)(toolkit::TObject* Sender, char& Key);
 
-    std::vector<std::pair<std::string_view, TField>> Fields;
-    std::vector<std::pair<std::string_view, TNotifyMethod>> NotifyHandlers;
-    std::vector<std::pair<std::string_view, TKeyPressMethod>> KeyPressHandlers;
+    using TFieldEntry = std::pair<std::string_view, TField>;
+    using TNotifyEntry = std::pair<std::string_view, TNotifyMethod>;
+    using TKeyPressEntry = std::pair<std::string_view, TKeyPressMethod>;
+
+    // Views of constant tables, so that a form's names are data from the start and no static
+    // constructor builds them.
+    std::span<const TFieldEntry> Fields;
+    std::span<const TNotifyEntry> NotifyHandlers;
+    std::span<const TKeyPressEntry> KeyPressHandlers;
 };
 
 namespace detail {
 
 template <class Entry>
-const Entry* FindByName(const std::vector<Entry>& entries, std::string_view name)
+const Entry* FindByName(std::span<const Entry> entries, std::string_view name)
 {
     for (const Entry& entry : entries) {
         if (entry.first == name) {

@@ -48,9 +48,11 @@ ui::TFormLayout GridTestLayout()
 
 namespace {
 
-const ui::TPublished<TGridTestForm> Published = {
-    .Fields = {{"Grid1", &TGridTestForm::Grid1}, {"Button1", &TGridTestForm::Button1},
-               {"Label1", &TGridTestForm::Label1}},
+using TGridTestPublished = ui::TPublished<TGridTestForm>;
+constexpr TGridTestPublished::TFieldEntry GridTestFields[] = {
+    {"Grid1", &TGridTestForm::Grid1}, {"Button1", &TGridTestForm::Button1}, {"Label1", &TGridTestForm::Label1}};
+constexpr TGridTestPublished Published = {
+    .Fields = GridTestFields,
     .NotifyHandlers = {},
     .KeyPressHandlers = {},
 };
