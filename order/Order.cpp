@@ -175,7 +175,9 @@ void TOrder::Replace(std::size_t index, TLine line)
 
 void TOrder::Remember(TUndo undo)
 {
-    if (undo_.size() == kKeptUndos) undo_.pop_front();
+    // Dropping the oldest moves the other 99: a vector is far less code than a deque (the page
+    // carries every instantiation) and an edit's cost stays in microseconds.
+    if (undo_.size() == kKeptUndos) undo_.erase(undo_.begin());
     undo_.push_back(std::move(undo));
 }
 

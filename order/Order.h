@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -95,7 +94,7 @@ private:
     std::vector<TLine> lines_;
     std::vector<std::uint64_t> ids_;  // beside lines_
     std::uint64_t nextId_ = 1;
-    std::deque<TUndo> undo_;
+    std::vector<TUndo> undo_;  // oldest first, the last 100 edits
     TTotals totals_;
     std::string note_;
     std::optional<std::int32_t> number_;

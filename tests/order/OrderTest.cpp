@@ -126,6 +126,22 @@ TEST(Order, EditsMoveAndUndoLines)
     EXPECT_EQ(Shown(order), (std::vector{first[0], first[0], first[2], first[1]}));
 }
 
+TEST(Order, KeepsTheLastHundredEditsToUndo)
+{
+    const kubaturnik_test::WithDecimalMark mark(',');
+    TOrder order;
+    order.Add(Board("1"));
+    for (int pieces = 2; pieces <= 102; ++pieces)  // 101 changes: the first is dropped
+        ASSERT_EQ(order.Change(0, Board(std::to_string(pieces))), TEdit::Done);
+    for (int undone = 0; undone < 100; ++undone)
+        ASSERT_TRUE(order.Undo()) << undone;
+    EXPECT_FALSE(order.Undo());
+    TOrder second;
+    second.Add(Board("2"));
+    EXPECT_EQ(Shown(order), Shown(second));
+    ExpectTotalsSummed(order);
+}
+
 TEST(Order, AFailingEditChangesNothing)
 {
     const kubaturnik_test::WithDecimalMark mark(',');

@@ -1,7 +1,8 @@
 #include "ui/toolkit/Control.h"
 
-#include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "ui/toolkit/Form.h"
 
@@ -207,11 +208,13 @@ std::vector<TWinControl*> ChildrenInTabOrder(const TWinControl& parent)
     for (int i = 0; i < parent.ControlCount(); ++i)
         if (auto* child = dynamic_cast<TWinControl*>(parent.Controls(i)))
             children.push_back(child);
-    // Numbered ones first by number, unnumbered after them; creation order breaks ties.
-    std::stable_sort(children.begin(), children.end(), [](const TWinControl* a, const TWinControl* b) {
-        auto key = [](const TWinControl* c) { return c->TabOrder() < 0 ? std::numeric_limits<int>::max() : c->TabOrder(); };
-        return key(a) < key(b);
-    });
+    // Numbered ones first by number, unnumbered after them; creation order breaks ties. Sorted by
+    // insertion, which keeps ties in order: a parent has a few dozen children, and the page's
+    // module would carry std::stable_sort's merge code (4 KB) for them.
+    auto key = [](const TWinControl* c) { return c->TabOrder() < 0 ? std::numeric_limits<int>::max() : c->TabOrder(); };
+    for (std::size_t i = 1; i < children.size(); ++i)
+        for (std::size_t j = i; j > 0 && key(children[j]) < key(children[j - 1]); --j)
+            std::swap(children[j], children[j - 1]);
     return children;
 }
 
