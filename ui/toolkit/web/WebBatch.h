@@ -1,8 +1,8 @@
 #pragma once
 // The backend's changes to the page, gathered and applied by the page's script in one call: each
 // call into the page costs more than the change it makes (its texts are converted on the way), and
-// building the window makes hundreds of them. The page keeps the
-// backend's elements and event links by number; the batch names them by those numbers.
+// building the window makes hundreds of them. The page keeps the backend's elements and event
+// links by number; the batch names them by those numbers.
 //
 // The batch is applied before anything reads the page (the peers call Flush first) and whenever
 // control goes back to the browser: at the end of every event and when the program's start ends.
