@@ -1,13 +1,12 @@
 #include "ui/toolkit/web/WebBatch.h"
 
-#include <cstdio>
-
 #include "ui/toolkit/web/WebImports.h"
 
 namespace toolkit::web {
 
 // Quotes, backslashes and control characters escaped; runs of plain characters go in whole (the
-// batch of the window holds some 30,000 characters).
+// batch of the window holds some 30,000 characters). Written by hand: nothing in it calls through
+// a pointer, so Asyncify leaves it alone.
 void AppendJsonString(std::string& json, std::string_view text)
 {
     json += '"';
@@ -17,12 +16,14 @@ void AppendJsonString(std::string& json, std::string_view text)
         if (code >= 0x20 && code != '"' && code != '\\')
             continue;
         json.append(text.data() + plain, i - plain);
-        char escaped[8];
-        if (code < 0x20)
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
-        else
-            std::snprintf(escaped, sizeof escaped, "\\%c", text[i]);
-        json += escaped;
+        json += '\\';
+        if (code < 0x20) {
+            json += "u00";
+            json += "0123456789abcdef"[code >> 4];
+            json += "0123456789abcdef"[code & 0xf];
+        } else {
+            json += text[i];
+        }
         plain = i + 1;
     }
     json.append(text.data() + plain, text.size() - plain);
