@@ -5,15 +5,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "ui/toolkit/web/WebBoxes.h"
 #include "ui/toolkit/web/WebControls.h"
 #include "ui/toolkit/web/WebFailures.h"
+#include "ui/toolkit/web/WebImports.h"
 #include "ui/toolkit/web/WebText.h"
 
 extern "C" {
-// WebLibrary.js: suspends the module until the topmost box reports an event (TBoxEvent).
-int kubaturnik_wait_box();
-
 // The page's one way into the module (page/Batch.js): an event of `kind` for the peer at `target`.
 EMSCRIPTEN_KEEPALIVE int kubaturnik_event(int kind, std::uintptr_t target, int argument)
 {
@@ -91,8 +88,8 @@ void WebBackend::RunEventLoop()
 void WebBackend::QuitEventLoop()
 {
     quitting_ = true;
+    Batch().Call("closeAllBoxes");
     Batch().Flush();
-    Page().call<void>("closeAllBoxes");
 }
 
 int WebBackend::HandleEvent(TEventKind kind, int)
@@ -102,11 +99,11 @@ int WebBackend::HandleEvent(TEventKind kind, int)
     return 0;
 }
 
-TBoxEvent WebBackend::RunModal(const val& dialog, const val& button, const std::function<void()>& copy,
-                               const val& keys)
+TBoxEvent WebBackend::RunModal(const TBoxElements& box, const std::function<void()>& copy, const TJson& keys)
 {
-    Batch().Flush(); // the window as it stands behind the box
-    Page().call<void>("openBox", dialog, button, keys);
+    // The window as it stands behind the box, then the box.
+    Batch().Call("openBox", TElementRef{box.Dialog}, TElementRef{box.Button}, keys);
+    Batch().Flush();
     TBoxEvent event = TBoxEvent::Closed;
     while (!quitting_) {
         Batch().Flush();
@@ -115,30 +112,30 @@ TBoxEvent WebBackend::RunModal(const val& dialog, const val& button, const std::
             break;
         copy();
     }
+    Batch().Call("closeBox", TElementRef{box.Dialog});
+    for (int element : box.Elements)
+        Batch().RemoveElement(element);
     Batch().Flush();
-    Page().call<void>("closeBox", dialog);
     return quitting_ ? TBoxEvent::Closed : event;
 }
 
 void WebBackend::ShowErrorBox(const std::string& caption, const std::string& text)
 {
-    TBoxElements box = BuildBox(caption, text, TBoxKind::Error);
-    RunModal(box.Dialog, box.Button, {}, BoxKeyTable(false));
+    RunModal(BuildBox(caption, text, TBoxKind::Error), {}, BoxKeyTable(false));
 }
 
 void WebBackend::ShowInformationBox(const backend::InformationBoxRequest& request)
 {
-    TBoxElements box = BuildBox(request.Caption, request.Text, TBoxKind::Information);
-    RunModal(box.Dialog, box.Button, request.CopyRequested, BoxKeyTable(static_cast<bool>(request.CopyRequested)));
+    RunModal(BuildBox(request.Caption, request.Text, TBoxKind::Information), request.CopyRequested,
+             BoxKeyTable(static_cast<bool>(request.CopyRequested)));
 }
 
 // Esc is «Отмена»; Enter and Space press the focused button, as buttons do.
 backend::TAnswer WebBackend::AskYesNoCancel(const std::string& caption, const std::string& text)
 {
-    TBoxElements box = BuildBox(caption, text, TBoxKind::Question);
-    val keys = val::object();
-    keys.set(static_cast<int>(TKeyCode::Escape), static_cast<int>(TBoxEvent::Closed));
-    switch (RunModal(box.Dialog, box.Button, {}, keys)) {
+    const TJson keys{"{\"" + std::to_string(static_cast<int>(TKeyCode::Escape)) +
+                     "\":" + std::to_string(static_cast<int>(TBoxEvent::Closed)) + '}'};
+    switch (RunModal(BuildBox(caption, text, TBoxKind::Question), {}, keys)) {
     case TBoxEvent::Yes: return backend::TAnswer::Yes;
     case TBoxEvent::No: return backend::TAnswer::No;
     default: return backend::TAnswer::Cancel;
@@ -147,41 +144,43 @@ backend::TAnswer WebBackend::AskYesNoCancel(const std::string& caption, const st
 
 void WebBackend::SetClipboardText(const std::string& text)
 {
-    if (!Page().call<bool>("setClipboardText", text))
+    if (kubaturnik_set_clipboard_text(text.data(), text.size()) == 0)
         ThrowClipboardFailure();
 }
 
 void WebBackend::SetClipboardTextAndHtml(const std::string& text, const std::string& html)
 {
-    if (!Page().call<bool>("setClipboardTextAndHtml", text, html))
+    if (kubaturnik_set_clipboard_text_and_html(text.data(), text.size(), html.data(), html.size()) == 0)
         ThrowClipboardFailure();
 }
 
 void WebBackend::Beep()
 {
-    Page().call<void>("beep");
+    Batch().Call("beep");
+    Batch().Flush();
 }
 
 std::string WebBackend::ExecutablePath()
 {
-    return Page().call<std::string>("modulePath");
+    return TakeText(kubaturnik_module_path());
 }
 
 std::string WebBackend::LowerCase(std::string_view text)
 {
-    return Page().call<std::string>("lowerCase", std::string(text));
+    return TakeText(kubaturnik_lower_case(text.data(), text.size()));
 }
 
 TScreenMetrics WebBackend::ScreenMetrics()
 {
     // CSS pixels are 96 to the inch whatever the screen; the browser scales them.
-    val screen = val::global("screen");
-    return {{0, 0, screen["width"].as<int>(), screen["height"].as<int>()}, 96};
+    int size[2] = {0, 0};
+    kubaturnik_screen_size(size);
+    return {{0, 0, size[0], size[1]}, 96};
 }
 
 char WebBackend::DecimalMark()
 {
-    return static_cast<char>(Page().call<int>("decimalMark"));
+    return static_cast<char>(kubaturnik_decimal_mark());
 }
 
 TSize WebBackend::MeasureText(const TFont& font, std::string_view text)
@@ -193,7 +192,7 @@ TSize WebBackend::MeasureText(const TFont& font, std::string_view text)
     key += text;
     auto known = widths_.find(key);
     if (known == widths_.end()) {
-        const double width = Page().call<double>("measureText", key.substr(0, fontLength), std::string(text));
+        const double width = kubaturnik_measure_text(key.data(), fontLength, text.data(), text.size());
         known = widths_.emplace(std::move(key), static_cast<int>(std::ceil(width))).first;
     }
     return {known->second, CssLineHeight(font)};

@@ -1,7 +1,7 @@
 #pragma once
-// The web backend: the program as a page. The peers are elements built through emscripten::val;
-// the browser's events come back through the one entry point kubaturnik_event; the two boxes are
-// modal page dialogs whose callers wait, suspended by Asyncify, until they are closed.
+// The web backend: the program as a page. The peers are elements built through the page's batch
+// (WebBatch.h); the browser's events come back through the one entry point kubaturnik_event; the
+// boxes are modal page dialogs whose callers wait, suspended by Asyncify, until they are closed.
 
 #include <functional>
 #include <memory>
@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "ui/toolkit/Backend.h"
+#include "ui/toolkit/web/WebBoxes.h"
 #include "ui/toolkit/web/WebEvents.h"
 #include "ui/toolkit/web/WebPeer.h"
 #include "ui/toolkit/web/WebPopupMenu.h"
@@ -67,9 +68,9 @@ public:
 private:
     int HandleEvent(TEventKind kind, int argument) override;
     // Shows the box modally and waits until it is closed; `copy` (may be empty) answers Ctrl+C.
-    // The event that closed it (Closed, or the question box's Yes or No).
-    TBoxEvent RunModal(const val& dialog, const val& button, const std::function<void()>& copy,
-                       const val& keys);
+    // `keys`: what the box does with the keys it takes (BoxKeyTable). The event that closed it
+    // (Closed, or the question box's Yes or No).
+    TBoxEvent RunModal(const TBoxElements& box, const std::function<void()>& copy, const TJson& keys);
 
     TEventLink link_;
     TWebPopupMenu popupMenu_;

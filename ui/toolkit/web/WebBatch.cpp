@@ -1,10 +1,34 @@
 #include "ui/toolkit/web/WebBatch.h"
 
-#include <cstdio>
-
-#include "ui/toolkit/web/WebPeer.h"
+#include "ui/toolkit/web/WebImports.h"
 
 namespace toolkit::web {
+
+// Quotes, backslashes and control characters escaped; runs of plain characters go in whole (the
+// batch of the window holds some 30,000 characters). Written by hand: nothing in it calls through
+// a pointer, so Asyncify leaves it alone.
+void AppendJsonString(std::string& json, std::string_view text)
+{
+    json += '"';
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto code = static_cast<unsigned char>(text[i]);
+        if (code >= 0x20 && code != '"' && code != '\\')
+            continue;
+        json.append(text.data() + plain, i - plain);
+        json += '\\';
+        if (code < 0x20) {
+            json += "u00";
+            json += "0123456789abcdef"[code >> 4];
+            json += "0123456789abcdef"[code & 0xf];
+        } else {
+            json += text[i];
+        }
+        plain = i + 1;
+    }
+    json.append(text.data() + plain, text.size() - plain);
+    json += '"';
+}
 
 int TPageBatch::NewElement(const char* tag, const char* className)
 {
@@ -44,7 +68,7 @@ void TPageBatch::Flush()
     std::string ops = std::move(ops_);
     ops_.clear();
     ops += ']';
-    Page().call<void>("applyBatch", ops);
+    kubaturnik_apply_batch(ops.data(), ops.size());
 }
 
 void TPageBatch::Write(bool value)
@@ -60,29 +84,6 @@ void TPageBatch::Write(int value)
 void TPageBatch::Write(std::uintptr_t value)
 {
     ops_ += std::to_string(value);
-}
-
-// A JSON string: the text is UTF-8 already; quotes, backslashes and control characters escaped.
-// Runs of plain characters go in whole (the batch of the window holds some 30,000 characters).
-void TPageBatch::Write(std::string_view text)
-{
-    ops_ += '"';
-    std::size_t plain = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto code = static_cast<unsigned char>(text[i]);
-        if (code >= 0x20 && code != '"' && code != '\\')
-            continue;
-        ops_.append(text.data() + plain, i - plain);
-        char escaped[8];
-        if (code < 0x20)
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
-        else
-            std::snprintf(escaped, sizeof escaped, "\\%c", text[i]);
-        ops_ += escaped;
-        plain = i + 1;
-    }
-    ops_.append(text.data() + plain, text.size() - plain);
-    ops_ += '"';
 }
 
 void TPageBatch::Write(TElementRef element)

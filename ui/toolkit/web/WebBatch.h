@@ -1,8 +1,8 @@
 #pragma once
 // The backend's changes to the page, gathered and applied by the page's script in one call: each
-// call into the page costs more than the change it makes (embind counts and converts every handle
-// and string on the way), and building the window makes hundreds of them. The page keeps the
-// backend's elements and event links by number; the batch names them by those numbers.
+// call into the page costs more than the change it makes (its texts are converted on the way), and
+// building the window makes hundreds of them. The page keeps the backend's elements and event
+// links by number; the batch names them by those numbers.
 //
 // The batch is applied before anything reads the page (the peers call Flush first) and whenever
 // control goes back to the browser: at the end of every event and when the program's start ends.
@@ -21,6 +21,14 @@ struct TElementRef {
 struct TLinkRef {
     int Id = 0;
 };
+// A value written as JSON already (arrays, numbers, strings, an object of numbers), put into the
+// batch as it is. An object with a key "e" or "l" would be read as an element or a link.
+struct TJson {
+    std::string Text;
+};
+
+// Appends the text as a JSON string (the text is UTF-8 already).
+void AppendJsonString(std::string& json, std::string_view text);
 
 class TPageBatch {
 public:
@@ -70,12 +78,13 @@ private:
     void Write(bool value);
     void Write(int value);
     void Write(std::uintptr_t value);
-    void Write(std::string_view text);
+    void Write(std::string_view text) { AppendJsonString(ops_, text); }
     void Write(const char* text) { Write(std::string_view(text)); }
     void Write(const std::string& text) { Write(std::string_view(text)); }
     void Write(TElementRef element);
     void Write(TLinkRef link);
     void Write(const std::vector<TElementRef>& elements);
+    void Write(const TJson& json) { ops_ += json.Text; }
 
     std::string ops_; // a JSON array of the changes, "" when none
     int elements_ = 0;

@@ -8,74 +8,86 @@ namespace toolkit::web {
 
 namespace {
 
-// A box is built and shown at once, directly: it is opened only after the batch is applied.
-val CreateElement(const char* tag, const char* className)
-{
-    val element = Document().call<val>("createElement", std::string(tag));
-    element.set("className", std::string(className));
-    return element;
-}
+// Builds one box's elements through the batch, each placed in its parent as it is made.
+class TBoxBuilder {
+public:
+    explicit TBoxBuilder(TBoxElements& box) : box_(box) {}
 
-void SetAttribute(const val& element, const char* name, const std::string& value)
-{
-    element.call<void>("setAttribute", std::string(name), value);
-}
+    int Create(const char* tag, const char* className)
+    {
+        const int element = Batch().NewElement(tag, className);
+        box_.Elements.push_back(element);
+        return element;
+    }
 
-val Append(const val& parent, const char* tag, const char* className)
-{
-    val child = CreateElement(tag, className);
-    parent.call<void>("appendChild", child);
-    return child;
-}
+    int Append(int parent, const char* tag, const char* className)
+    {
+        const int child = Create(tag, className);
+        Batch().CallOn(parent, "appendChild", TElementRef{child});
+        return child;
+    }
 
-val AppendButton(const val& parent, const std::string& caption, const char* attribute, const std::string& value)
+    int AppendButton(int parent, std::string_view caption, const char* attribute, const std::string& value)
+    {
+        const int button = Append(parent, "button", "kbt-button");
+        Batch().Set(button, "type", "button");
+        Batch().Set(button, "textContent", caption);
+        Batch().SetAttribute(button, attribute, value);
+        return button;
+    }
+
+private:
+    TBoxElements& box_;
+};
+
+std::string AnswerNumber(TBoxEvent answer)
 {
-    val button = Append(parent, "button", "kbt-button");
-    button.set("type", std::string("button"));
-    button.set("textContent", caption);
-    SetAttribute(button, attribute, value);
-    return button;
+    return std::to_string(static_cast<int>(answer));
 }
 
 } // namespace
 
 TBoxElements BuildBox(const std::string& caption, const std::string& text, TBoxKind kind)
 {
-    const std::string id = Page().call<std::string>("newId", std::string("kbt-box-"));
-    val dialog = CreateElement("dialog", kind == TBoxKind::Error ? "kbt-box kbt-error" : "kbt-box");
-    SetAttribute(dialog, "role", "alertdialog");
-    SetAttribute(dialog, "aria-modal", "true");
-    SetAttribute(dialog, "aria-labelledby", id + "-caption");
-    SetAttribute(dialog, "aria-describedby", id + "-text");
+    TBoxElements box;
+    TBoxBuilder builder(box);
+    const int dialog = box.Dialog = builder.Create("dialog", kind == TBoxKind::Error ? "kbt-box kbt-error" : "kbt-box");
+    // The dialog's number is the page's for as long as the box is open: its parts' ids are unique.
+    const std::string id = "kbt-box-" + std::to_string(dialog);
+    Batch().SetAttribute(dialog, "role", "alertdialog");
+    Batch().SetAttribute(dialog, "aria-modal", "true");
+    Batch().SetAttribute(dialog, "aria-labelledby", id + "-caption");
+    Batch().SetAttribute(dialog, "aria-describedby", id + "-text");
 
-    val bar = Append(dialog, "div", "kbt-box-caption");
-    val title = Append(bar, "span", "kbt-box-title");
-    title.set("id", id + "-caption");
-    title.set("textContent", caption);
+    const int bar = builder.Append(dialog, "div", "kbt-box-caption");
+    const int title = builder.Append(bar, "span", "kbt-box-title");
+    Batch().Set(title, "id", id + "-caption");
+    Batch().Set(title, "textContent", caption);
     // The caption bar's close button closes like OK; the keyboard reaches the box through OK.
-    val close = Append(bar, "button", "kbt-box-close");
-    close.set("type", std::string("button"));
-    close.set("tabIndex", -1);
-    SetAttribute(close, "aria-label", "Закрыть");
-    SetAttribute(close, "data-closes", "");
+    const int close = builder.Append(bar, "button", "kbt-box-close");
+    Batch().Set(close, "type", "button");
+    Batch().Set(close, "tabIndex", -1);
+    Batch().SetAttribute(close, "aria-label", "Закрыть");
+    Batch().SetAttribute(close, "data-closes", "");
 
-    val body = Append(dialog, "div", "kbt-box-body");
+    const int body = builder.Append(dialog, "div", "kbt-box-body");
     if (kind == TBoxKind::Error) {
-        val stop = Append(body, "span", "kbt-stop-sign");
-        SetAttribute(stop, "aria-hidden", "true");
+        const int stop = builder.Append(body, "span", "kbt-stop-sign");
+        Batch().SetAttribute(stop, "aria-hidden", "true");
     }
-    val message = Append(body, "p", "kbt-box-text");
-    message.set("id", id + "-text");
-    message.set("textContent", text);
+    const int message = builder.Append(body, "p", "kbt-box-text");
+    Batch().Set(message, "id", id + "-text");
+    Batch().Set(message, "textContent", text);
 
-    val buttons = Append(dialog, "div", "kbt-box-buttons");
+    const int buttons = builder.Append(dialog, "div", "kbt-box-buttons");
     if (kind == TBoxKind::Question) {
-        val yes = AppendButton(buttons, "Да", "data-answer", std::to_string(static_cast<int>(TBoxEvent::Yes)));
-        AppendButton(buttons, "Нет", "data-answer", std::to_string(static_cast<int>(TBoxEvent::No)));
-        AppendButton(buttons, "Отмена", "data-closes", "");
-        return {dialog, yes};
+        box.Button = builder.AppendButton(buttons, "Да", "data-answer", AnswerNumber(TBoxEvent::Yes));
+        builder.AppendButton(buttons, "Нет", "data-answer", AnswerNumber(TBoxEvent::No));
+        builder.AppendButton(buttons, "Отмена", "data-closes", "");
+    } else {
+        box.Button = builder.AppendButton(buttons, InformationBoxButtonCaption, "data-closes", "");
     }
-    return {dialog, AppendButton(buttons, std::string(InformationBoxButtonCaption), "data-closes", "")};
+    return box;
 }
 
 } // namespace toolkit::web

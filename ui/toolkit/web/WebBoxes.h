@@ -4,17 +4,18 @@
 // The error box adds the stop sign; the question box has «Да», «Нет» and «Отмена» in place of OK
 // (its close button is «Отмена»).
 
-#include <emscripten/val.h>
-
 #include <string>
+#include <vector>
 
 namespace toolkit::web {
 
 enum class TBoxKind { Information, Error, Question };
 
+// A box's elements in the page's batch.
 struct TBoxElements {
-    emscripten::val Dialog;
-    emscripten::val Button;  // "OK" («Да»), which has the focus when the box opens
+    int Dialog = 0;
+    int Button = 0;            // "OK" («Да»), which has the focus when the box opens
+    std::vector<int> Elements; // all of them, the dialog's among them, let go when it closes
 };
 
 TBoxElements BuildBox(const std::string& caption, const std::string& text, TBoxKind kind);

@@ -1,6 +1,6 @@
 #include "ui/toolkit/web/WebConvert.h"
 
-#include <cstdlib>
+#include <utility>
 
 #include "ui/toolkit/web/WebPeer.h"
 
@@ -27,8 +27,9 @@ void SetOrRemoveAttribute(int element, const char* name, const std::string& valu
 TEditState EditStateOf(int input)
 {
     Batch().Flush();
-    emscripten::val state = Page().call<emscripten::val>("editStateOf", input);
-    return {state["text"].as<std::string>(), state["selStart"].as<int>(), state["selLength"].as<int>()};
+    int selection[2] = {0, 0};
+    std::string text = TakeText(kubaturnik_edit_state(input, selection));
+    return {std::move(text), selection[0], selection[1]};
 }
 
 void ApplyEditState(int input, const TEditState& state)

@@ -1,6 +1,7 @@
 #include "ui/toolkit/web/WebFiles.h"
 
-#include <memory>
+#include <limits>
+#include <string_view>
 #include <utility>
 
 #include "ui/toolkit/web/WebFailures.h"
@@ -10,18 +11,19 @@ namespace toolkit::web {
 
 namespace {
 
-std::optional<TPageFile> FileFrom(const val& held)
+// The file the page holds under the name, taken out of its hold: its name and size, and its bytes
+// copied into the module whole (the page read them only when the size allowed).
+std::optional<TPageFile> TakeFile(std::string_view name)
 {
-    if (held.isNull() || held.isUndefined())
+    double size = 0;
+    std::optional<std::string> fileName = TakeAnswer(kubaturnik_take_file(name.data(), name.size(), &size));
+    if (!fileName)
         return std::nullopt;
-    TPageFile file{held["name"].as<std::string>(), static_cast<std::size_t>(held["size"].as<double>()), std::nullopt};
-    const val bytes = held["bytes"];
-    if (!bytes.isNull()) {
-        std::string copy(bytes["length"].as<std::size_t>(), '\0');
-        val(emscripten::typed_memory_view(copy.size(), reinterpret_cast<unsigned char*>(copy.data())))
-            .call<void>("set", bytes);
-        file.Bytes = std::move(copy);
-    }
+    // A size beyond what the module can count stays the largest it can.
+    constexpr auto largest = std::numeric_limits<std::size_t>::max();
+    TPageFile file{std::move(*fileName), size >= static_cast<double>(largest) ? largest : static_cast<std::size_t>(size),
+                   std::nullopt};
+    file.Bytes = TakeAnswer(kubaturnik_taken_file_bytes());
     return file;
 }
 
@@ -35,7 +37,7 @@ public:
 private:
     int HandleEvent(TEventKind kind, int) override
     {
-        std::optional<TPageFile> file = FileFrom(Page().call<val>("takeFile", std::string("chosen")));
+        std::optional<TPageFile> file = TakeFile("chosen");
         std::function<void(TPageFile)> chosen = std::move(Chosen);
         if (kind == TEventKind::FileChosen && file && chosen)
             RunGuarded([&] { chosen(std::move(*file)); });
@@ -55,25 +57,21 @@ TUploadTarget& UploadTarget()
 
 std::string KeepText(const std::string& key, const std::string& text)
 {
-    return Page().call<std::string>("keepText", key, text);
+    return TakeText(kubaturnik_keep_text(key.data(), key.size(), text.data(), text.size()));
 }
 
 std::optional<std::string> KeptText(const std::string& key)
 {
-    const val kept = Page().call<val>("keptText", key);
-    if (kept.isNull() || kept.isUndefined())
-        return std::nullopt;
-    return kept.as<std::string>();
+    return TakeAnswer(kubaturnik_kept_text(key.data(), key.size()));
 }
 
-void ForgetText(const std::string& key) { Page().call<void>("forgetText", key); }
+void ForgetText(const std::string& key) { kubaturnik_forget_text(key.data(), key.size()); }
 
-void SetLargestFileRead(std::size_t largest) { Page().call<void>("setLargestFile", static_cast<double>(largest)); }
+void SetLargestFileRead(std::size_t largest) { kubaturnik_set_largest_file(static_cast<double>(largest)); }
 
 void OfferDownload(const std::string& name, const std::string& type, const std::string& bytes)
 {
-    Page().call<void>("offerDownload", name, type,
-                      val(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data()))));
+    kubaturnik_offer_download(name.data(), name.size(), type.data(), type.size(), bytes.data(), bytes.size());
 }
 
 void ChooseUpload(const std::string& accept, std::function<void(TPageFile)> chosen)
@@ -85,16 +83,16 @@ void ChooseUpload(const std::string& accept, std::function<void(TPageFile)> chos
 
 std::optional<TPageFile> TakeDroppedFile(const std::string& name)
 {
-    return FileFrom(Page().call<val>("takeFile", name));
+    return TakeFile(name);
 }
 
-std::string AddressFragment() { return Page().call<std::string>("addressFragment"); }
-void ClearAddressFragment() { Page().call<void>("clearAddressFragment"); }
-std::string PageAddress() { return Page().call<std::string>("pageAddress"); }
+std::string AddressFragment() { return TakeText(kubaturnik_address_fragment()); }
+void ClearAddressFragment() { kubaturnik_clear_address_fragment(); }
+std::string PageAddress() { return TakeText(kubaturnik_page_address()); }
 
 TShared ShareLink(const std::string& address, const std::string& title)
 {
-    const int outcome = Page().call<int>("shareLink", address, title);
+    const int outcome = kubaturnik_share_link(address.data(), address.size(), title.data(), title.size());
     return outcome == 1 ? TShared::Sheet : outcome == 2 ? TShared::Copied : TShared::Refused;
 }
 

@@ -94,7 +94,7 @@ private:
         else if (kind == TEventKind::CloseWindow)
             events_.CloseRequested();
         else if (kind == TEventKind::FilesDropped)
-            events_.FilesDropped({Page().call<std::string>("droppedName")});
+            events_.FilesDropped({TakeText(kubaturnik_dropped_name())});
         return 0;
     }
 

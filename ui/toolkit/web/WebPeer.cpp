@@ -4,20 +4,6 @@
 
 namespace toolkit::web {
 
-// Both live as long as the page: looked up once. The page's object is lent, not copied (each copy
-// of a handle is a call into the page's script to count it, and another to let it go).
-const val& Page()
-{
-    static const val page = val::module_property("kubaturnikPage");
-    return page;
-}
-
-val Document()
-{
-    static const val document = val::global("document");
-    return document;
-}
-
 TWebElement::TWebElement(int parent, int outer) : outer_(outer)
 {
     if (parent != 0)

@@ -2,22 +2,15 @@
 // What every peer of this backend does alike: it owns one element of the page (and a focusable one
 // inside it for lists) and forwards the common properties to it, through the page's batch.
 
-#include <emscripten/val.h>
-
 #include <string>
 
 #include "ui/toolkit/Peers.h"
 #include "ui/toolkit/web/WebBatch.h"
 #include "ui/toolkit/web/WebConvert.h"
 #include "ui/toolkit/web/WebEvents.h"
+#include "ui/toolkit/web/WebImports.h"
 
 namespace toolkit::web {
-
-using emscripten::val;
-
-// The page's script object (page/*.js) and the document.
-const val& Page();
-val Document();
 
 // The element side of every peer, whatever its interface: elements by their numbers in the batch.
 class TWebElement {
@@ -89,7 +82,7 @@ public:
     bool Focused() const override
     {
         Batch().Flush();
-        return Page().call<bool>("isFocused", this->Focusable());
+        return kubaturnik_is_focused(this->Focusable()) != 0;
     }
 };
 

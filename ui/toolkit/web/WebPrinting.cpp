@@ -10,15 +10,23 @@ namespace toolkit::web {
 
 namespace {
 
-val PageTexts(const TPrintPage& page)
+// The pages as the page's script takes them: [[[text, x, y, points, bold], ...], ...].
+TJson PagesJson(const std::vector<TPrintPage>& pages)
 {
-    val texts = val::array();
-    for (const TPrintText& text : page.Texts) {
-        val placed = val::array();
-        placed.call<void>("push", text.Text, text.X, text.Y, text.Font.Points, text.Font.Bold);
-        texts.call<void>("push", placed);
+    TJson json{"["};
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        json.Text += p > 0 ? ",[" : "[";
+        const std::vector<TPrintText>& texts = pages[p].Texts;
+        for (std::size_t t = 0; t < texts.size(); ++t) {
+            json.Text += t > 0 ? ",[" : "[";
+            AppendJsonString(json.Text, texts[t].Text);
+            json.Text += ',' + std::to_string(texts[t].X) + ',' + std::to_string(texts[t].Y) + ',' +
+                         std::to_string(texts[t].Font.Points) + (texts[t].Font.Bold ? ",true]" : ",false]");
+        }
+        json.Text += ']';
     }
-    return texts;
+    json.Text += ']';
+    return json;
 }
 
 } // namespace
@@ -26,14 +34,11 @@ val PageTexts(const TPrintPage& page)
 bool WebBackend::Print(const TPrintRequest& request)
 {
     const TPrintTextWidth width = [](std::string_view text, const TPrintFont& font) {
-        return Page().call<int>("printTextWidth", std::string(text), font.Points, font.Bold);
+        return kubaturnik_print_text_width(text.data(), text.size(), font.Points, font.Bold ? 1 : 0);
     };
-    val pages = val::array();
-    for (const TPrintPage& page : request.Layout(width))
-        pages.call<void>("push", PageTexts(page));
+    Batch().Call("buildPrintout", request.DocumentName, PagesJson(request.Layout(width)));
+    Batch().Call("printPrintout");
     Batch().Flush();
-    Page().call<void>("buildPrintout", request.DocumentName, pages);
-    Page().call<void>("printPrintout");
     return true;
 }
 

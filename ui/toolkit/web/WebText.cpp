@@ -24,16 +24,21 @@ TKeyInput UnpackKeyInput(int packed)
     return {known ? static_cast<TKeyCode>(key) : TKeyCode::Other, static_cast<unsigned>(packed >> 8) & 0xfu};
 }
 
-val BoxKeyTable(bool canCopy)
+TJson BoxKeyTable(bool canCopy)
 {
-    val table = val::object();
+    TJson table{"{"};
+    const auto answer = [&](int packed, int event) {
+        if (table.Text.size() > 1)
+            table.Text += ',';
+        table.Text += '"' + std::to_string(packed) + "\":" + std::to_string(event);
+    };
     const auto add = [&](TKeyCode key) {
         for (unsigned modifiers = 0; modifiers <= 0xfu; ++modifiers) {
             const int packed = static_cast<int>(key) | static_cast<int>(modifiers << 8);
             switch (BoxKeyAction({key, modifiers}, canCopy)) {
-            case TBoxKeyAction::Close: table.set(packed, static_cast<int>(TBoxEvent::Closed)); break;
-            case TBoxKeyAction::Copy: table.set(packed, static_cast<int>(TBoxEvent::Copy)); break;
-            case TBoxKeyAction::Ignore: table.set(packed, 0); break;
+            case TBoxKeyAction::Close: answer(packed, static_cast<int>(TBoxEvent::Closed)); break;
+            case TBoxKeyAction::Copy: answer(packed, static_cast<int>(TBoxEvent::Copy)); break;
+            case TBoxKeyAction::Ignore: answer(packed, 0); break;
             case TBoxKeyAction::Pass: break;
             }
         }
@@ -42,6 +47,7 @@ val BoxKeyTable(bool canCopy)
         add(key);
     for (char letter = 'A'; letter <= 'Z'; ++letter)
         add(LetterKey(letter));
+    table.Text += '}';
     return table;
 }
 

@@ -2,9 +2,8 @@
 // Typed characters between the page (code points) and the layer (bytes of the ANSI code page), and
 // the keystrokes the page hands to the key rules.
 
-#include <emscripten/val.h>
-
 #include "ui/toolkit/rules/KeyRules.h"
+#include "ui/toolkit/web/WebBatch.h"
 
 namespace toolkit::web {
 
@@ -18,8 +17,8 @@ TKeyInput UnpackKeyInput(int packed);
 
 // What an open box does with each keystroke that it does not pass on (BoxKeyAction), for the
 // script to answer keys while the module waits: packed input -> the box event to report (TBoxEvent),
-// 0 for a key taken that does nothing.
-emscripten::val BoxKeyTable(bool canCopy);
+// 0 for a key taken that does nothing; a JSON object.
+TJson BoxKeyTable(bool canCopy);
 
 // An <input type="text"> as every edit part of this backend: no browser completion, no spelling.
 // Its number in the batch.

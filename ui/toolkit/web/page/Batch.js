@@ -7,13 +7,13 @@
   var links = [null];    // the batches' event links ({ peer: address }) by number
 
   // An argument of a batch's change: { e: number } is an element, { l: number } an event link,
-  // an array holds arguments; anything else stands for itself.
+  // an array holds arguments; anything else (another object among them) stands for itself.
   function resolve(value) {
     if (value === null || typeof value !== 'object')
       return value;
     if (Array.isArray(value))
       return value.map(resolve);
-    return 'e' in value ? elements[value.e] : links[value.l];
+    return 'e' in value ? elements[value.e] : 'l' in value ? links[value.l] : value;
   }
 
   function resolveFrom(change, first) {
