@@ -4,9 +4,9 @@
 // boxes are modal page dialogs whose callers wait, suspended by Asyncify, until they are closed.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "ui/toolkit/Backend.h"
 #include "ui/toolkit/web/WebBoxes.h"
@@ -75,8 +75,9 @@ private:
     TEventLink link_;
     TWebPopupMenu popupMenu_;
     std::function<void()> settingsChanged_;
-    // Text widths by font and text, as the page measured them.
-    std::unordered_map<std::string, int> widths_;
+    // Text widths by font and text, as the page measured them; a tree, as a hash table's code would
+    // add 1 KB to the page's module for a few hundred texts.
+    std::map<std::string, int> widths_;
     bool quitting_ = false;
 };
 
