@@ -10,6 +10,13 @@ namespace {
 
 constexpr std::string_view kKey = "order=";
 
+// A fragment as the address holds it, '#' and all, or as the browser hands it, without.
+std::string_view WithoutHash(std::string_view fragment)
+{
+    if (!fragment.empty() && fragment.front() == '#') fragment.remove_prefix(1);
+    return fragment;
+}
+
 TReadFailure Broken(const std::string& what)
 {
     return {0, "Ссылка испорчена: " + what + "."};
@@ -22,12 +29,14 @@ std::string OrderLinkFragment(const TOrder& order)
     return std::string(kKey) + Base64UrlEncoded(Deflated(OrderFileText(order, TOrderTextForm::InputsOnly)));
 }
 
+bool IsOrderLink(std::string_view fragment) { return WithoutHash(fragment).starts_with(kKey); }
+
 TOrderReading ReadOrderLink(std::string_view fragment)
 {
-    if (!fragment.empty() && fragment.front() == '#') fragment.remove_prefix(1);
+    fragment = WithoutHash(fragment);
     if (fragment.size() > kLongestReadLink)
         return TReadFailure{0, "Ссылка длиннее " + GroupedWhole(static_cast<std::int64_t>(kLongestReadLink)) + " знаков."};
-    if (fragment.substr(0, kKey.size()) != kKey) return TReadFailure{0, "Ссылка не на смету: нет «order=»."};
+    if (!fragment.starts_with(kKey)) return TReadFailure{0, "Ссылка не на смету: нет «order=»."};
     const TBase64Decoded decoded = Base64UrlDecoded(fragment.substr(kKey.size()));
     if (!decoded.Failure.empty()) return Broken(decoded.Failure);
     const TInflated text = Inflated(decoded.Bytes, kLargestOrderFile);

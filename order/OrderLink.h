@@ -19,6 +19,9 @@ inline constexpr std::size_t kLongestReadLink = 2 * 1024 * 1024;
 //   "order=" + base64url(deflate(OrderFileText(order, InputsOnly))).
 std::string OrderLinkFragment(const TOrder& order);
 
+// Whether a fragment (with or without its '#') is meant as an order: it starts with "order=".
+bool IsOrderLink(std::string_view fragment);
+
 // Reads a fragment (with or without its '#'), checking sizes before decoding and inflating at
 // most kLargestOrderFile bytes; then as ReadOrderText. Failures name what is wrong:
 //   "Ссылка не на смету: нет «order=».",  "Ссылка длиннее 2 097 152 знаков.",

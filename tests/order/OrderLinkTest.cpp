@@ -81,4 +81,14 @@ TEST(OrderLinkTest, RefusesWhatIsNotALinkToAnOrder)
     for (const auto& c : cases) EXPECT_EQ(FailureOf(c.fragment), c.message) << c.name;
 }
 
+// What the page asks before it reads the address: whether the fragment is meant as an order at all.
+TEST(OrderLinkTest, TellsAnOrderLinkByItsKey)
+{
+    EXPECT_TRUE(order::IsOrderLink("order=AB+C"));
+    EXPECT_TRUE(order::IsOrderLink("#order="));
+    EXPECT_FALSE(order::IsOrderLink("#top"));
+    EXPECT_FALSE(order::IsOrderLink(""));
+    EXPECT_FALSE(order::IsOrderLink("##order=AAAA"));
+}
+
 } // namespace

@@ -11,6 +11,9 @@
 
 namespace ui {
 
+// The name the file dialog and the download offer for an order that has no file yet.
+inline constexpr char kNewOrderFileName[] = "Смета.csv";
+
 // The path's last part: "/home/a/order.csv" -> "order.csv", "C:\\a\\b.csv" -> "b.csv".
 std::string FileNameOf(std::string_view path);
 

@@ -12,6 +12,7 @@
 
 #include "order/Money.h"
 #include "order/OrderLink.h"
+#include "ui/app/OrderFileRules.h"
 #include "ui/toolkit/web/WebFiles.h"
 
 namespace app {
@@ -23,7 +24,7 @@ constexpr char kKeptKey[] = "kubaturnik.order";
 constexpr char kUnreadKey[] = "kubaturnik.order.unread";
 constexpr char kOrderFileType[] = "text/csv;charset=utf-8";
 
-std::string FileName(const std::string& suggested) { return suggested.empty() ? "Смета.csv" : suggested; }
+std::string FileName(const std::string& suggested) { return suggested.empty() ? ui::kNewOrderFileName : suggested; }
 
 TOpenedOrder Refused(std::string path, std::string message) { return {std::move(path), order::TReadFailure{0, std::move(message)}}; }
 
@@ -86,9 +87,11 @@ public:
     {
         if (holdingUnread_)
             return "";
-        const std::string reason = order.LineCount() == 0 && !order.Number() && !order.Date() && order.Note().empty()
-                                       ? (web::ForgetText(kKeptKey), std::string())
-                                       : web::KeepText(kKeptKey, order::OrderFileText(order, order::TOrderTextForm::InputsOnly));
+        std::string reason;
+        if (ui::IsBlank(order))
+            web::ForgetText(kKeptKey);
+        else
+            reason = web::KeepText(kKeptKey, order::OrderFileText(order, order::TOrderTextForm::InputsOnly));
         if (reason.empty()) {
             told_ = false;
             return "";
@@ -120,12 +123,12 @@ public:
         return opened;
     }
 
-    bool AddressBringsOrder() override { return web::AddressFragment().rfind("order=", 0) == 0; }
+    bool AddressBringsOrder() override { return order::IsOrderLink(web::AddressFragment()); }
 
     std::optional<TOpenedOrder> SharedOrder() override
     {
         const std::string fragment = web::AddressFragment();
-        if (fragment.rfind("order=", 0) != 0)
+        if (!order::IsOrderLink(fragment))
             return std::nullopt;
         web::ClearAddressFragment();
         TOpenedOrder opened{"", order::ReadOrderLink(fragment)};

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -39,11 +38,11 @@ constexpr TForm2Published::TFieldEntry Form2Fields[] = {
     {"Button2", &TForm2::Button2},     {"Button3", &TForm2::Button3},     {"Button4", &TForm2::Button4},
     {"Button5", &TForm2::Button5},     {"Button6", &TForm2::Button6},     {"Button7", &TForm2::Button7},
     {"Button8", &TForm2::Button8},     {"Button9", &TForm2::Button9},     {"Button10", &TForm2::Button10},
-    {"Button11", &TForm2::Button11},   {"Button12", &TForm2::Button12},   {"Grid1", &TForm2::Grid1},         {"Label7", &TForm2::Label7},
-    {"Label8", &TForm2::Label8},       {"Edit3", &TForm2::Edit3},         {"Label9", &TForm2::Label9},
-    {"Edit4", &TForm2::Edit4},         {"Label10", &TForm2::Label10},     {"Edit5", &TForm2::Edit5},
-    {"Label11", &TForm2::Label11},     {"ComboBox6", &TForm2::ComboBox6}, {"Label12", &TForm2::Label12},
-    {"Label13", &TForm2::Label13},
+    {"Button11", &TForm2::Button11},   {"Button12", &TForm2::Button12},   {"Grid1", &TForm2::Grid1},
+    {"Label7", &TForm2::Label7},       {"Label8", &TForm2::Label8},       {"Edit3", &TForm2::Edit3},
+    {"Label9", &TForm2::Label9},       {"Edit4", &TForm2::Edit4},         {"Label10", &TForm2::Label10},
+    {"Edit5", &TForm2::Edit5},         {"Label11", &TForm2::Label11},     {"ComboBox6", &TForm2::ComboBox6},
+    {"Label12", &TForm2::Label12},     {"Label13", &TForm2::Label13},
 };
 constexpr TForm2Published::TNotifyEntry Form2NotifyHandlers[] = {
     {"Button1Click", &TForm2::Button1Click}, {"Button2Click", &TForm2::Button2Click},
@@ -368,7 +367,7 @@ void TForm2::ShareOrder(toolkit::TObject*)
                                order::GroupedWhole(static_cast<std::int64_t>(shared.Link.size())) +
                                " знаков): такую браузеры и письма не передают. Скачать файл сметы?") ==
             toolkit::backend::TAnswer::Yes) {
-            const app::TSaveOutcome saved = app::OrderFilePlace().Save(order_, "", "Смета.csv");
+            const app::TSaveOutcome saved = app::OrderFilePlace().Save(order_, "", ui::kNewOrderFileName);
             if (saved.Kind == app::TSaveOutcome::TKind::Failed)
                 ui::ShowErrorBox(saved.Message);
         }
@@ -551,9 +550,7 @@ bool TForm2::TakeHeaderFields(bool report)
     const std::optional<std::int32_t> number = order_.Number();
     const std::optional<order::TDate> date = order_.Date();
     bool taken = true;
-    for (const auto& take : {std::function<void()>([this] { order_.SetNote(Edit3->Text()); }),
-                             std::function<void()>([this] { order_.SetNumber(Edit4->Text()); }),
-                             std::function<void()>([this] { order_.SetDate(Edit5->Text()); })}) {
+    const auto attempt = [&](auto take) {
         try {
             take();
         } catch (const std::exception& error) {
@@ -561,7 +558,10 @@ bool TForm2::TakeHeaderFields(bool report)
                 ui::ShowErrorBox(error.what());
             taken = false;
         }
-    }
+    };
+    attempt([this] { order_.SetNote(Edit3->Text()); });
+    attempt([this] { order_.SetNumber(Edit4->Text()); });
+    attempt([this] { order_.SetDate(Edit5->Text()); });
     if (order_.Note() != note || order_.Number() != number || order_.Date() != date) {
         ShowFigures();
         Changed();
@@ -628,7 +628,7 @@ bool TForm2::SaveAs()
 {
     if (!TakeHeaderFields(true))
         return false;
-    return Saved(app::OrderFilePlace().Save(order_, "", path_.empty() ? "Смета.csv" : path_));
+    return Saved(app::OrderFilePlace().Save(order_, "", path_.empty() ? std::string(ui::kNewOrderFileName) : path_));
 }
 
 bool TForm2::MayDiscardChanges()
