@@ -103,7 +103,6 @@ TBoxEvent WebBackend::RunModal(const TBoxElements& box, const std::function<void
 {
     // The window as it stands behind the box, then the box.
     Batch().Call("openBox", TElementRef{box.Dialog}, TElementRef{box.Button}, keys);
-    Batch().Flush();
     TBoxEvent event = TBoxEvent::Closed;
     while (!quitting_) {
         Batch().Flush();
@@ -130,12 +129,9 @@ void WebBackend::ShowInformationBox(const backend::InformationBoxRequest& reques
              BoxKeyTable(static_cast<bool>(request.CopyRequested)));
 }
 
-// Esc is «Отмена»; Enter and Space press the focused button, as buttons do.
 backend::TAnswer WebBackend::AskYesNoCancel(const std::string& caption, const std::string& text)
 {
-    const TJson keys{"{\"" + std::to_string(static_cast<int>(TKeyCode::Escape)) +
-                     "\":" + std::to_string(static_cast<int>(TBoxEvent::Closed)) + '}'};
-    switch (RunModal(BuildBox(caption, text, TBoxKind::Question), {}, keys)) {
+    switch (RunModal(BuildBox(caption, text, TBoxKind::Question), {}, QuestionBoxKeyTable())) {
     case TBoxEvent::Yes: return backend::TAnswer::Yes;
     case TBoxEvent::No: return backend::TAnswer::No;
     default: return backend::TAnswer::Cancel;

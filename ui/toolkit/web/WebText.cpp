@@ -24,14 +24,21 @@ TKeyInput UnpackKeyInput(int packed)
     return {known ? static_cast<TKeyCode>(key) : TKeyCode::Other, static_cast<unsigned>(packed >> 8) & 0xfu};
 }
 
+namespace {
+
+// One key of a box's table: the packed input and what the box reports for it.
+void AddKeyAnswer(TJson& table, int packed, int event)
+{
+    table.Text += table.Text.size() > 1 ? ",\"" : "\"";
+    table.Text += std::to_string(packed) + "\":" + std::to_string(event);
+}
+
+} // namespace
+
 TJson BoxKeyTable(bool canCopy)
 {
     TJson table{"{"};
-    const auto answer = [&](int packed, int event) {
-        if (table.Text.size() > 1)
-            table.Text += ',';
-        table.Text += '"' + std::to_string(packed) + "\":" + std::to_string(event);
-    };
+    const auto answer = [&](int packed, int event) { AddKeyAnswer(table, packed, event); };
     const auto add = [&](TKeyCode key) {
         for (unsigned modifiers = 0; modifiers <= 0xfu; ++modifiers) {
             const int packed = static_cast<int>(key) | static_cast<int>(modifiers << 8);
@@ -47,6 +54,14 @@ TJson BoxKeyTable(bool canCopy)
         add(key);
     for (char letter = 'A'; letter <= 'Z'; ++letter)
         add(LetterKey(letter));
+    table.Text += '}';
+    return table;
+}
+
+TJson QuestionBoxKeyTable()
+{
+    TJson table{"{"};
+    AddKeyAnswer(table, static_cast<int>(TKeyCode::Escape), static_cast<int>(TBoxEvent::Closed));
     table.Text += '}';
     return table;
 }

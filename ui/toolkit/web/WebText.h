@@ -19,6 +19,9 @@ TKeyInput UnpackKeyInput(int packed);
 // script to answer keys while the module waits: packed input -> the box event to report (TBoxEvent),
 // 0 for a key taken that does nothing; a JSON object.
 TJson BoxKeyTable(bool canCopy);
+// The question box's: Esc is «Отмена» (reported as Closed); Enter and Space press the focused
+// button, as buttons do, and every other key passes.
+TJson QuestionBoxKeyTable();
 
 // An <input type="text"> as every edit part of this backend: no browser completion, no spelling.
 // Its number in the batch.

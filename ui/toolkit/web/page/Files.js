@@ -67,7 +67,7 @@
   // the target with `kind`.
   function hold(file, name, target, kind) {
     function ready(bytes) {
-      held[name] = { name: file.name, size: file.size, bytes: bytes, failure: bytes ? '' : 'unread' };
+      held[name] = { name: file.name, size: file.size, bytes: bytes };
       parts.send(kind, target.peer, 0);
     }
     if (file.size > largest)
