@@ -10,35 +10,12 @@ import { mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { launchBrowser } from './Browser.mjs';
-import { Boards, PageDriver, Quantity, StateTimeout, WindowShown } from './PageDriver.mjs';
+import { Boards, PageDriver, Quantity, StateTimeout, WindowShown, orderShown } from './PageDriver.mjs';
 import { runScenarios } from './ScenarioRunner.mjs';
 
 const KeptKey = 'kubaturnik.order';
 const UnreadKey = 'kubaturnik.order.unread';
 const Hostile = '<img src=x onerror=alert(1)>';
-
-const orderShown = () => [...document.querySelectorAll('.kbt-form')]
-  .some((form) => /^Смета/.test(form.getAttribute('aria-label')) && !form.hidden);
-
-async function openOrder(ui) {
-  await ui.clickInto(Boards, Quantity);
-  await ui.press('KeyE', ['Control']);
-  await ui.page.waitForFunction(orderShown);
-}
-
-// «Добавить» for a board of each count.
-async function addLines(ui, counts) {
-  for (const count of counts) {
-    await ui.page.evaluate((text) => {
-      const order = document.querySelector('.kbt-form[aria-label^="Смета"]');
-      const field = order.querySelector('input[aria-label="Количество:"]');
-      field.focus();
-      field.select();
-      document.execCommand('insertText', false, text);
-      [...order.querySelectorAll('button')].find((b) => b.textContent === 'Добавить').click();
-    }, String(count));
-  }
-}
 
 // A field of the order window given the text and Enter pressed in it.
 async function enterInto(ui, caption, text) {
@@ -83,8 +60,8 @@ const noBox = (ui) => ui.page.evaluate(() => !document.querySelector('dialog.kbt
 // An order of `count` lines kept as the page keeps it, made from the one line the window kept:
 // the same board with counts 1, 2, ... (each line's text differs, as real orders' do).
 async function keepOrderOf(ui, count) {
-  await openOrder(ui);
-  await addLines(ui, [1]);
+  await ui.openOrderWindow();
+  await ui.addOrderLines([1]);
   const text = await kept(ui);
   const rows = text.split('\r\n');
   const at = rows.findIndex((row) => /^Доска/.test(row) || /;1;/.test(row));
@@ -94,13 +71,13 @@ async function keepOrderOf(ui, count) {
   await ui.page.evaluate((k, t) => localStorage.setItem(k, t), KeptKey, out.join('\r\n'));
   await ui.page.reload();
   await ui.page.waitForSelector(WindowShown);
-  await openOrder(ui);
+  await ui.openOrderWindow();
 }
 
 // The order window opened with boards of these counts and a note that would be markup; what it shows.
 async function orderWithHostileNote(ui, counts) {
-  await openOrder(ui);
-  await addLines(ui, counts);
+  await ui.openOrderWindow();
+  await ui.addOrderLines(counts);
   await enterInto(ui, 'Покупатель / примечание:', Hostile);
   return view(ui);
 }
@@ -226,15 +203,15 @@ await runScenarios([
     language: 'ru-RU',
     async run(ui) {
       await ui.page.evaluate(() => navigator.serviceWorker.ready);
-      await openOrder(ui);
-      await addLines(ui, [10, 25]);
+      await ui.openOrderWindow();
+      await ui.addOrderLines([10, 25]);
       await enterInto(ui, 'Покупатель / примечание:', 'Иванов, склад 2');
       const before = await view(ui);
       assert.match(before.totals, /^Итого: 35 шт\./);
       await ui.page.setOfflineMode(true);
       await ui.page.reload();
       await ui.page.waitForSelector(WindowShown);
-      await openOrder(ui);
+      await ui.openOrderWindow();
       assert.deepEqual(await view(ui), before);
       assert.ok(await noBox(ui));
     },
@@ -243,15 +220,15 @@ await runScenarios([
     name: '«Новая смета» starts an empty order, and the next visit finds it empty',
     language: 'ru-RU',
     async run(ui) {
-      await openOrder(ui);
-      await addLines(ui, [10]);
+      await ui.openOrderWindow();
+      await ui.addOrderLines([10]);
       assert.ok(await kept(ui));
       await ui.press('KeyN', ['Control']);
       assert.equal(await answerBox(ui, 'Нет'), 'Сохранить изменения в смете?');
       assert.equal(await kept(ui), null);
       await ui.page.reload();
       await ui.page.waitForSelector(WindowShown);
-      await openOrder(ui);
+      await ui.openOrderWindow();
       assert.match((await view(ui)).totals, /^Итого: 0 шт\./);
     },
   },
@@ -282,10 +259,10 @@ await runScenarios([
       });
     },
     async run(ui) {
-      await openOrder(ui);
-      await addLines(ui, [10]);
+      await ui.openOrderWindow();
+      await ui.addOrderLines([10]);
       assert.match(await answerBox(ui), /^Хранилище браузера заполнено: смета не сохраняется в браузере/);
-      await addLines(ui, [25]);
+      await ui.addOrderLines([25]);
       assert.ok(await noBox(ui));
       assert.match((await view(ui)).totals, /^Итого: 35 шт\./);
     },
@@ -318,10 +295,10 @@ await runScenarios([
     name: 'a link does not replace a kept order with lines unless the user says so',
     language: 'ru-RU',
     async run(ui) {
-      await openOrder(ui);
-      await addLines(ui, [3]);
+      await ui.openOrderWindow();
+      await ui.addOrderLines([3]);
       const link = await shareLink(ui);
-      await addLines(ui, [10, 20]);
+      await ui.addOrderLines([10, 20]);
       const mine = await view(ui);
       for (const [answer, expected] of [['Нет', mine.totals], ['Да', 'Итого: 3 шт.']]) {
         await ui.page.goto('about:blank'); // a new visit, not a step within the page
@@ -336,8 +313,8 @@ await runScenarios([
     name: 'a spoilt link is named and the kept order stays',
     language: 'ru-RU',
     async run(ui) {
-      await openOrder(ui);
-      await addLines(ui, [10]);
+      await ui.openOrderWindow();
+      await ui.addOrderLines([10]);
       const mine = await view(ui);
       for (const [fragment, message] of [
         ['order=AA+A', /^Смета из ссылки не открыта\. Ссылка испорчена: знак «\+»/],
@@ -395,8 +372,8 @@ await runScenarios([
     name: 'a file too large, or not an order, is refused by name and the order stays',
     language: 'ru-RU',
     async run(ui) {
-      await openOrder(ui);
-      await addLines(ui, [10]);
+      await ui.openOrderWindow();
+      await ui.addOrderLines([10]);
       await download(ui, () => ui.press('KeyS', ['Control'])); // saved: nothing to ask before opening
       const mine = await view(ui);
       for (const [name, content, message] of [
@@ -446,8 +423,8 @@ await runScenarios([
     name: 'Ctrl+C in the grid puts the lines on the clipboard as text and as an HTML table',
     language: 'ru-RU',
     async run(ui) {
-      await openOrder(ui);
-      await addLines(ui, [10, 25]);
+      await ui.openOrderWindow();
+      await ui.addOrderLines([10, 25]);
       await (await ui.handle(() => document.querySelector('.kbt-form[aria-label^="Смета"] table'))).focus();
       await ui.press('KeyC', ['Control']);
       const copied = await ui.page.evaluate(async () => {

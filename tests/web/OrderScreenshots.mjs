@@ -3,31 +3,17 @@
 //   node tests/web/OrderScreenshots.mjs build/web-release/web docs/order
 import { launchBrowser } from './Browser.mjs';
 import { serveFolder } from './StaticSite.mjs';
-import { Boards, PageDriver, Quantity } from './PageDriver.mjs';
+import { PageDriver } from './PageDriver.mjs';
 
 const [folder = 'build/web-release/web', out = 'docs/order'] = process.argv.slice(2);
 const site = await serveFolder(folder);
 const { browser, close } = await launchBrowser('ru-RU');
 
-const orderShown = () => [...document.querySelectorAll('.kbt-form')]
-  .some((form) => form.getAttribute('aria-label') === 'Смета' && !form.hidden);
-
 // The order window opened with Ctrl+E, and «Добавить» pressed for the board of 10 and of 25.
 async function openWithTwoLines(ui) {
-  await ui.clickInto(Boards, Quantity);
-  await ui.press('KeyE', ['Control']);
-  await ui.page.waitForFunction(orderShown);
-  for (const count of ['10', '25']) {
-    await ui.page.evaluate((text) => {
-      const order = document.querySelector('.kbt-form[aria-label="Смета"]');
-      const field = order.querySelector('input[aria-label="Количество:"]');
-      field.focus();
-      field.select();
-      document.execCommand('insertText', false, text);
-      [...order.querySelectorAll('button')].find((b) => b.textContent === 'Добавить').click();
-    }, count);
-  }
-  await ui.page.waitForFunction(() => document.querySelectorAll('.kbt-form[aria-label="Смета"] tr').length >= 3);
+  await ui.openOrderWindow();
+  await ui.addOrderLines([10, 25]);
+  await ui.page.waitForFunction(() => document.querySelectorAll('.kbt-form[aria-label^="Смета"] tr').length >= 3);
 }
 
 try {

@@ -268,7 +268,32 @@ export class PageDriver {
     await this.page.click('dialog[open] .kbt-box-buttons button');
     await this.page.waitForSelector('dialog', { hidden: true });
   }
+
+  // The order window shown with Ctrl+E from the boards' quantity field.
+  async openOrderWindow() {
+    await this.clickInto(Boards, Quantity);
+    await this.press('KeyE', ['Control']);
+    await this.page.waitForFunction(orderShown);
+  }
+
+  // «Добавить» in the order window for a board of each count.
+  async addOrderLines(counts) {
+    for (const count of counts) {
+      await this.page.evaluate((text) => {
+        const order = document.querySelector('.kbt-form[aria-label^="Смета"]');
+        const field = order.querySelector('input[aria-label="Количество:"]');
+        field.focus();
+        field.select();
+        document.execCommand('insertText', false, text);
+        [...order.querySelectorAll('button')].find((b) => b.textContent === 'Добавить').click();
+      }, String(count));
+    }
+  }
 }
+
+// Whether the order window is shown (its caption may name its file: «Смета — f.csv*»); run in the page.
+export const orderShown = () => [...document.querySelectorAll('.kbt-form')]
+  .some((form) => /^Смета/.test(form.getAttribute('aria-label')) && !form.hidden);
 
 // The application's title, as the page derives it from its program's name.
 export const ApplicationTitle = 'kubaturnik';

@@ -210,22 +210,6 @@ TEST_F(Form1Case, TheFileDialogsGiveTheChosenPathInUtf8WithTheExtensionAdded)
 
 // ---- The clipboard ----------------------------------------------------------------------------
 
-std::string ClipboardBytes(UINT format)
-{
-    std::string bytes = "<none>";
-    if (!OpenClipboard(nullptr))
-        return "<cannot open>";
-    if (HANDLE data = GetClipboardData(format)) {
-        if (const void* locked = GlobalLock(data)) {
-            bytes = format == CF_UNICODETEXT ? Utf8(static_cast<const wchar_t*>(locked))
-                                             : std::string(static_cast<const char*>(locked));
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return bytes;
-}
-
 TEST_F(Form1Case, TheClipboardHoldsTheTextAndTheHtmlTable)
 {
     const std::string table = "<table><tr><td>Доска 6 м × 100 мм</td><td>1 125,00 ₽</td></tr></table>";

@@ -406,7 +406,7 @@ void Win32Driver::DropFiles(const toolkit::TForm& form, const std::vector<std::s
 // The Unicode text, as a program that reads the order's signs takes it.
 std::string Win32Driver::ClipboardText()
 {
-    const std::string text = ClipboardUnicodeText();
+    const std::string text = ClipboardBytes(CF_UNICODETEXT);
     return text == "<none>" ? std::string() : text;
 }
 

@@ -240,34 +240,20 @@ HWND FileNameFieldOf(HWND dialog)
     return field != nullptr ? field : GetDlgItem(dialog, edt1);
 }
 
-std::string ClipboardAnsiText()
+std::string ClipboardBytes(UINT format)
 {
     if (!OpenClipboard(nullptr))
         return "<cannot open>";
-    std::string text = "<none>";
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-        if (const char* bytes = static_cast<const char*>(GlobalLock(data))) {
-            text = bytes;
+    std::string bytes = "<none>";
+    if (HANDLE data = GetClipboardData(format)) {
+        if (const void* locked = GlobalLock(data)) {
+            bytes = format == CF_UNICODETEXT ? toolkit::win32::FromWide(static_cast<const wchar_t*>(locked))
+                                             : std::string(static_cast<const char*>(locked));
             GlobalUnlock(data);
         }
     }
     CloseClipboard();
-    return text;
-}
-
-std::string ClipboardUnicodeText()
-{
-    if (!OpenClipboard(nullptr))
-        return "<cannot open>";
-    std::string text = "<none>";
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = toolkit::win32::FromWide(characters);
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
+    return bytes;
 }
 
 void EmptyTheClipboard()

@@ -67,9 +67,9 @@ HWND FileNameFieldOf(HWND dialog);
 // The text of the tooltip that the control offers, or "<none>".
 std::string TooltipOf(HWND control);
 
-// The clipboard's CF_TEXT bytes, or "<none>"; its CF_UNICODETEXT in UTF-8, or "<none>".
-std::string ClipboardAnsiText();
-std::string ClipboardUnicodeText();
+// What the clipboard holds in the format, as its bytes ("<none>" when it holds none, "<cannot
+// open>"); CF_UNICODETEXT in UTF-8.
+std::string ClipboardBytes(UINT format);
 void EmptyTheClipboard();
 
 // Another process, ended and waited for when the object goes.

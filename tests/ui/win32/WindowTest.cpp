@@ -115,7 +115,7 @@ TEST_F(Window, CopiesTheInformationBoxInTheAnsiCodePage)
         [&] { return ReadyBox(InformationBoxClass) != nullptr; },
         [&] {
             Press(InformationBoxButton(), 'C', {VK_CONTROL});
-            copied = ClipboardAnsiText();
+            copied = ClipboardBytes(CF_TEXT);
             Press(InformationBoxButton(), VK_RETURN);
             return true;
         },
